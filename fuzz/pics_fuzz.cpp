@@ -1,0 +1,70 @@
+// Fuzz target: decodes its input into two pictures and checks that every
+// operation, alone and composed with the others, obeys the laws of laws.h:
+// shapes, contents, unchanged arguments, associativity and aliasing. Any
+// broken law aborts with what broke.
+//
+// Input: the first byte says how many lines go to the first picture; the rest
+// is split into lines at '\n', so lines hold any other byte, NUL included.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "laws.h"
+#include "pics.h"
+
+namespace {
+
+using Picture = std::vector<std::string>;
+
+void check(const std::string& broken)
+{
+    if (!broken.empty()) {
+        std::fprintf(stderr, "law broken: %s\n", broken.c_str());
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Picture a;
+    Picture b;
+    if (size > 0) {
+        const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+        const std::size_t lines_of_a = data[0];
+        std::size_t start = 0;
+        for (std::size_t line = 0; start <= text.size(); ++line) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) {
+                end = text.size();
+            }
+            (line < lines_of_a ? a : b).push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+
+    check(frame_laws(a));
+    check(frame_laws(b));
+    check(vcat_laws(a, b));
+    check(hcat_laws(a, b));
+    check(hcat_laws(b, a));
+    check(alias_laws(a));
+    check(vcat_associative(a, b, frame(a)));
+
+    // Results are ordinary pictures: the laws hold for them as arguments too.
+    const Picture framed = frame(a);
+    const Picture beside = hcat(a, b);
+    const Picture above = vcat(a, b);
+    check(frame_laws(beside));
+    check(frame_laws(above));
+    check(hcat_laws(framed, b));
+    check(hcat_laws(beside, above));
+    check(vcat_laws(beside, framed));
+    check(alias_laws(beside));
+    return 0;
+}

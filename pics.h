@@ -1,0 +1,67 @@
+// pics: operations on character pictures.
+//
+// A picture is a std::vector<std::string>, one string per line, top to
+// bottom. Lines may differ in length; a picture with no lines and a line with
+// no characters are both valid pictures.
+//
+// Lengths are bytes, not characters: a tab, a NUL and each byte of a UTF-8
+// sequence count as one column each. Nothing is expanded or measured for
+// display, and there is no limit on the length of a line.
+//
+// Every operation takes its pictures by const reference and returns a new
+// picture by value. None changes its arguments or keeps a reference to them,
+// so one picture may be passed as both arguments of a call, and results
+// compose freely: hcat(frame(p), p).
+//
+// The only failure is running out of memory, reported as std::bad_alloc.
+// The guarantee is strong: the arguments are untouched and nothing leaks.
+// There is no shared state, so calls may run on several threads at once as
+// long as no thread changes a picture that another call is reading.
+
+#ifndef PICS_H
+#define PICS_H
+
+#include <string>
+#include <vector>
+
+// Returns the length of the longest line of `v`.
+//
+//   width({"this is an", "to"}) == 10
+//   width({})                   == 0
+//   width({"", ""})             == 0
+std::string::size_type width(const std::vector<std::string>& v);
+
+// Returns `v` inside a border of asterisks, one space clear of it on the left
+// and right. Every line of the result is width(v) + 4 long: shorter lines are
+// padded with spaces on the right.
+//
+//   frame({"ab", "c"}) == {"******",
+//                          "* ab *",
+//                          "* c  *",
+//                          "******"}
+//   frame({})          == {"****", "****"}
+//   frame({""})        == {"****", "*  *", "****"}
+std::vector<std::string> frame(const std::vector<std::string>& v);
+
+// Returns the lines of `top` followed by the lines of `bottom`, unchanged:
+// nothing is padded or aligned.
+//
+//   vcat({"ab"}, {"c", "def"}) == {"ab", "c", "def"}
+//   vcat({}, {"c"})            == {"c"}
+std::vector<std::string> vcat(const std::vector<std::string>& top,
+                              const std::vector<std::string>& bottom);
+
+// Returns `left` beside `right`, tops aligned, as many lines as the taller of
+// the two. Each line is the line of `left` padded with spaces to width(left)
+// + 1, then the line of `right`; a picture that has run out of lines gives
+// empty ones. The padding stays even where `right` has no line.
+//
+//   hcat({"ab", "c"}, {"x", "y", "z"}) == {"ab x",
+//                                          "c  y",
+//                                          "   z"}
+//   hcat({"ab", "c"}, {"x"})           == {"ab x", "c  "}
+//   hcat({}, {"x"})                    == {" x"}
+std::vector<std::string> hcat(const std::vector<std::string>& left,
+                              const std::vector<std::string>& right);
+
+#endif  // PICS_H

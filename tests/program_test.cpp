@@ -1,0 +1,175 @@
+// Runs the pics program the way a user does and checks its bytes, its
+// standard error and its exit status.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+enum class Output { file, dev_full, closed };
+
+struct Result {
+    int status;  // the exit status, or 128 + the signal that ended it
+    std::string out;
+    std::string err;
+};
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string temp_path(const char* what)
+{
+    return ::testing::TempDir() + "pics_" + std::to_string(getpid()) + "_" + what;
+}
+
+// Runs `exe` with `args`, `input` on standard input and standard output sent
+// where `output` says; `env` is added to this process's environment.
+Result run(const char* exe, const std::vector<std::string>& args, const std::string& input,
+           Output output, const std::vector<std::string>& env = {})
+{
+    const std::string in_path = temp_path("in");
+    const std::string out_path = temp_path("out");
+    const std::string err_path = temp_path("err");
+    std::ofstream(in_path, std::ios::binary) << input;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+    switch (output) {
+    case Output::file:
+        posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        break;
+    case Output::dev_full:
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+        break;
+    case Output::closed:
+        posix_spawn_file_actions_addclose(&actions, 1);
+        break;
+    }
+    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    std::vector<std::string> words = {exe};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(&word[0]);
+    }
+    argv.push_back(nullptr);
+    std::vector<std::string> env_words = env;
+    std::vector<char*> envp;
+    for (char** e = environ; *e != nullptr; ++e) {
+        envp.push_back(*e);
+    }
+    for (std::string& word : env_words) {
+        envp.push_back(&word[0]);
+    }
+    envp.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int spawn_error =
+        posix_spawn(&pid, exe, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    Result result = {-1, "", ""};
+    int status = 0;
+    if (spawn_error != 0) {
+        ADD_FAILURE() << "cannot start " << exe << ": " << std::strerror(spawn_error);
+    } else if (waitpid(pid, &status, 0) == pid) {
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        result.out = output == Output::file ? read_file(out_path) : "";
+        result.err = read_file(err_path);
+    }
+    std::remove(in_path.c_str());
+    std::remove(out_path.c_str());
+    std::remove(err_path.c_str());
+    return result;
+}
+
+const std::string expected = read_file(PICS_EXPECTED_OUTPUT);
+
+TEST(Program, PrintsTheThreeBlocks)
+{
+    ASSERT_EQ(expected.size(), 297U) << "cannot read " << PICS_EXPECTED_OUTPUT;
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+    } cases[] = {
+        {"no arguments, no input", {}, ""},
+        {"arguments are ignored", {"--help", "-", "x y", ""}, ""},
+        {"standard input is not read", {}, "this is an\nexample\n\n"},
+        {"both", {"frame"}, std::string(100000, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = run(PICS_EXE, c.args, c.input, Output::file);
+        EXPECT_EQ(r.out, expected);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+TEST(Program, ReportsAWriteErrorAndFails)
+{
+    const struct {
+        const char* name;
+        Output output;
+        int error;
+    } cases[] = {
+        {"output to a full device", Output::dev_full, ENOSPC},
+        {"standard output closed", Output::closed, EBADF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = run(PICS_EXE, {}, "", c.output);
+        EXPECT_EQ(r.err, std::string("pics: write error: ") + std::strerror(c.error) + "\n");
+        EXPECT_EQ(r.status, 1);
+    }
+}
+
+// The test build of the program fails its k-th allocation, for k = 1, 2, ...
+// until the run succeeds. Each failed run says so and exits 1 with the blocks
+// written before the failure whole, as every block is flushed when it ends.
+TEST(Program, ReportsOutOfMemoryAndFails)
+{
+    const std::string first_block = expected.substr(0, expected.find("\n\n") + 2);
+    const std::string first_two = expected.substr(0, expected.find("\n\n", first_block.size()) + 2);
+    int k = 1;
+    for (;; ++k) {
+        SCOPED_TRACE("allocation " + std::to_string(k) + " fails");
+        const Result r = run(PICS_FAILING_ALLOC_EXE, {}, "", Output::file,
+                             {"PICS_FAIL_ALLOC_AT=" + std::to_string(k)});
+        if (r.status == 0) {
+            EXPECT_EQ(r.out, expected);
+            EXPECT_EQ(r.err, "");
+            break;
+        }
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "pics: out of memory\n");
+        EXPECT_TRUE(r.out.empty() || r.out == first_block || r.out == first_two) << r.out;
+        if (::testing::Test::HasFailure() || k > 1000) {
+            return;
+        }
+    }
+    EXPECT_GT(k, 1) << "no allocation was made to fail";
+}
+
+}  // namespace
