@@ -29,7 +29,7 @@ std::vector<std::string> frame(const std::vector<std::string>& v)
         // Start from all spaces: the padding is then already in place.
         std::string line(maxlen + 4, ' ');
         line.front() = '*';
-        iter->copy(&line[2], iter->size());
+        iter->copy(line.data() + 2, iter->size());
         line.back() = '*';
         ret.push_back(std::move(line));
     }
@@ -56,16 +56,15 @@ std::vector<std::string> hcat(const std::vector<std::string>& left,
     auto iter_l = left.cbegin();
     auto iter_r = right.cbegin();
     while (iter_l != left.cend() || iter_r != right.cend()) {
-        const std::string::size_type length_r =
-            iter_r != right.cend() ? iter_r->size() : 0;
+        const std::string::size_type length_r = iter_r != right.cend() ? iter_r->size() : 0;
         // Start from all spaces: the gutter is then already in place.
         std::string s(width1 + length_r, ' ');
         if (iter_l != left.cend()) {
-            iter_l->copy(&s[0], iter_l->size());
+            iter_l->copy(s.data(), iter_l->size());
             ++iter_l;
         }
         if (iter_r != right.cend()) {
-            iter_r->copy(&s[width1], length_r);
+            iter_r->copy(s.data() + width1, length_r);
             ++iter_r;
         }
         ret.push_back(std::move(s));

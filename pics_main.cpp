@@ -25,11 +25,11 @@ int main()
 
     try {
         std::vector<std::string> p;
-        p.push_back("this is an");
-        p.push_back("example");
-        p.push_back("to");
-        p.push_back("illustrate");
-        p.push_back("framing");
+        p.emplace_back("this is an");
+        p.emplace_back("example");
+        p.emplace_back("to");
+        p.emplace_back("illustrate");
+        p.emplace_back("framing");
 
         const std::ostream_iterator<std::string> ofile(std::cout, "\n");
         std::copy(p.cbegin(), p.cend(), ofile);

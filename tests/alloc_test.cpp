@@ -62,9 +62,7 @@ TEST(AllocationFailure, EveryAllocationOfEveryOperation)
     } cases[] = {
         {"no lines", {}, {}},
         {"one empty line", {""}, {""}},
-        {"the sample and no lines",
-         {"this is an", "example", "to", "illustrate", "framing"},
-         {}},
+        {"the sample and no lines", {"this is an", "example", "to", "illustrate", "framing"}, {}},
         {"ragged lines past the small buffer",
          {beyond_small_buffer, "", beyond_small_buffer + beyond_small_buffer},
          {"a", beyond_small_buffer}},

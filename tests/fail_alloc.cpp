@@ -47,7 +47,4 @@ void operator delete(void* ptr) noexcept
     }
 }
 
-void operator delete(void* ptr, std::size_t /*size*/) noexcept
-{
-    operator delete(ptr);
-}
+void operator delete(void* ptr, std::size_t /*size*/) noexcept { operator delete(ptr); }

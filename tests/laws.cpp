@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,10 @@ using Picture = std::vector<std::string>;
 
 std::string::size_type longest(const Picture& v)
 {
-    std::string::size_type n = 0;
-    for (const std::string& line : v) {
-        n = line.size() > n ? line.size() : n;
-    }
-    return n;
+    return std::accumulate(v.begin(), v.end(), std::string::size_type{0},
+                           [](std::string::size_type n, const std::string& line) {
+                               return line.size() > n ? line.size() : n;
+                           });
 }
 
 bool all_spaces(const std::string& s, std::size_t from, std::size_t to)

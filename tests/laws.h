@@ -16,18 +16,15 @@ std::string frame_laws(const std::vector<std::string>& v);
 
 // vcat(top, bottom) is the lines of top, then those of bottom, unchanged;
 // both arguments are unchanged.
-std::string vcat_laws(const std::vector<std::string>& top,
-                      const std::vector<std::string>& bottom);
+std::string vcat_laws(const std::vector<std::string>& top, const std::vector<std::string>& bottom);
 
 // hcat(left, right) has as many lines as the taller argument; cutting each
 // line at width(left) + 1 gives the line of left padded with spaces, then the
 // line of right, or empty lines past the end of either; both are unchanged.
-std::string hcat_laws(const std::vector<std::string>& left,
-                      const std::vector<std::string>& right);
+std::string hcat_laws(const std::vector<std::string>& left, const std::vector<std::string>& right);
 
 // vcat(vcat(a, b), c) == vcat(a, vcat(b, c)).
-std::string vcat_associative(const std::vector<std::string>& a,
-                             const std::vector<std::string>& b,
+std::string vcat_associative(const std::vector<std::string>& a, const std::vector<std::string>& b,
                              const std::vector<std::string>& c);
 
 // Passing p as both arguments of vcat or hcat gives the same as passing p

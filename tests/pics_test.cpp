@@ -78,12 +78,12 @@ TEST(Pics, Frame)
          {"*********", "* " + odd_bytes + " *", "* a     *", "*********"}},
         {"the sample",
          sample,
-         {"**************", "* this is an *", "* example    *", "* to         *",
-          "* illustrate *", "* framing    *", "**************"}},
+         {"**************", "* this is an *", "* example    *", "* to         *", "* illustrate *",
+          "* framing    *", "**************"}},
         {"no limit on length",
          {long_line, ""},
-         {std::string(100004, '*'), "* " + long_line + " *",
-          "* " + std::string(100000, ' ') + " *", std::string(100004, '*')}},
+         {std::string(100004, '*'), "* " + long_line + " *", "* " + std::string(100000, ' ') + " *",
+          std::string(100004, '*')}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,10 +104,7 @@ TEST(Pics, Vcat)
         {"no bottom", {"a", "bc"}, {}, {"a", "bc"}},
         {"ragged lines are not padded", {"abc", ""}, {"d", "efgh"}, {"abc", "", "d", "efgh"}},
         {"empty lines are kept", {""}, {""}, {"", ""}},
-        {"bytes and long lines copied whole",
-         {odd_bytes},
-         {long_line},
-         {odd_bytes, long_line}},
+        {"bytes and long lines copied whole", {odd_bytes}, {long_line}, {odd_bytes, long_line}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 enum class Output { file, dev_full, closed };
@@ -64,14 +62,15 @@ Result run(const char* exe, const std::vector<std::string>& args, const std::str
         posix_spawn_file_actions_addclose(&actions, 1);
         break;
     }
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
 
     std::vector<std::string> words = {exe};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) {
-        argv.push_back(&word[0]);
+        argv.push_back(word.data());
     }
     argv.push_back(nullptr);
     std::vector<std::string> env_words = env;
@@ -80,13 +79,12 @@ Result run(const char* exe, const std::vector<std::string>& args, const std::str
         envp.push_back(*e);
     }
     for (std::string& word : env_words) {
-        envp.push_back(&word[0]);
+        envp.push_back(word.data());
     }
     envp.push_back(nullptr);
 
     pid_t pid = 0;
-    const int spawn_error =
-        posix_spawn(&pid, exe, &actions, nullptr, argv.data(), envp.data());
+    const int spawn_error = posix_spawn(&pid, exe, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     Result result = {-1, "", ""};
     int status = 0;
