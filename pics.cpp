@@ -6,8 +6,8 @@
 #include <vector>
 
 // Every result is reserved to its final number of lines, and every line is
-// made at its final length, so each line costs exactly one allocation (none
-// when it fits in the string's own buffer) and nothing is moved twice.
+// made in place at its final length: one allocation per line (none when it
+// fits in the string's own buffer), never grown, moved or copied again.
 
 std::string::size_type width(const std::vector<std::string>& v)
 {
@@ -26,12 +26,11 @@ std::vector<std::string> frame(const std::vector<std::string>& v)
     std::string border(maxlen + 4, '*');
     ret.push_back(border);
     for (auto iter = v.cbegin(); iter != v.cend(); ++iter) {
-        // Start from all spaces: the padding is then already in place.
-        std::string line(maxlen + 4, ' ');
+        // Made in place and all spaces, so that the padding is already there.
+        std::string& line = ret.emplace_back(maxlen + 4, ' ');
         line.front() = '*';
-        iter->copy(line.data() + 2, iter->size());
+        std::copy(iter->cbegin(), iter->cend(), line.data() + 2);
         line.back() = '*';
-        ret.push_back(std::move(line));
     }
     ret.push_back(std::move(border));
     return ret;
@@ -57,17 +56,16 @@ std::vector<std::string> hcat(const std::vector<std::string>& left,
     auto iter_r = right.cbegin();
     while (iter_l != left.cend() || iter_r != right.cend()) {
         const std::string::size_type length_r = iter_r != right.cend() ? iter_r->size() : 0;
-        // Start from all spaces: the gutter is then already in place.
-        std::string s(width1 + length_r, ' ');
+        // Made in place and all spaces, so that the gutter is already there.
+        std::string& s = ret.emplace_back(width1 + length_r, ' ');
         if (iter_l != left.cend()) {
-            iter_l->copy(s.data(), iter_l->size());
+            std::copy(iter_l->cbegin(), iter_l->cend(), s.data());
             ++iter_l;
         }
         if (iter_r != right.cend()) {
-            iter_r->copy(s.data() + width1, length_r);
+            std::copy(iter_r->cbegin(), iter_r->cend(), s.data() + width1);
             ++iter_r;
         }
-        ret.push_back(std::move(s));
     }
     return ret;
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "fail_alloc.h"
+#include "test_allocator.h"
 
 namespace {
 
@@ -29,15 +29,15 @@ std::size_t fail_each_allocation(const Operation& op, const Picture& a, const Pi
     for (std::size_t k = 1;; ++k) {
         bool threw = false;
         long leaked = 0;
-        fail_alloc::arm(k);
+        test_allocator::fail_at(k);
         try {
             const Picture ret = op(a, b);
-            fail_alloc::disarm();
+            test_allocator::never_fail();
             EXPECT_EQ(ret, expected) << "after failing none of " << k - 1 << " allocations";
         } catch (const std::bad_alloc&) {
             threw = true;
-            leaked = fail_alloc::live();
-            fail_alloc::disarm();
+            leaked = test_allocator::live();
+            test_allocator::never_fail();
         }
         if (!threw) {
             return k - 1;

@@ -3,14 +3,14 @@
 
 #include <cstdlib>
 
-#include "fail_alloc.h"
+#include "test_allocator.h"
 
 namespace {
 
 const bool armed_from_env = [] {
     const char* k = std::getenv("PICS_FAIL_ALLOC_AT");
     if (k != nullptr) {
-        fail_alloc::arm(std::strtoul(k, nullptr, 10));
+        test_allocator::fail_at(std::strtoul(k, nullptr, 10));
     }
     return k != nullptr;
 }();

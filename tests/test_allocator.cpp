@@ -1,0 +1,66 @@
+#include "test_allocator.h"
+
+#include <malloc.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::size_t fail_at_call = 0;
+std::size_t call_count = 0;
+long live_count = 0;
+long long live_bytes = 0;
+long long peak = 0;
+
+}  // namespace
+
+void test_allocator::reset()
+{
+    call_count = 0;
+    live_count = 0;
+    live_bytes = 0;
+    peak = 0;
+}
+
+void test_allocator::fail_at(std::size_t k)
+{
+    reset();
+    fail_at_call = k;
+}
+
+void test_allocator::never_fail() { fail_at_call = 0; }
+
+std::size_t test_allocator::calls() { return call_count; }
+
+long test_allocator::live() { return live_count; }
+
+long long test_allocator::peak_bytes() { return peak; }
+
+// The other forms of new and delete in the standard library forward to these.
+void* operator new(std::size_t size)
+{
+    ++call_count;
+    if (call_count == fail_at_call) {
+        throw std::bad_alloc();
+    }
+    void* ptr = std::malloc(size == 0 ? 1 : size);
+    if (ptr == nullptr) {
+        throw std::bad_alloc();
+    }
+    ++live_count;
+    live_bytes += static_cast<long long>(malloc_usable_size(ptr));
+    peak = live_bytes > peak ? live_bytes : peak;
+    return ptr;
+}
+
+void operator delete(void* ptr) noexcept
+{
+    if (ptr != nullptr) {
+        --live_count;
+        live_bytes -= static_cast<long long>(malloc_usable_size(ptr));
+        std::free(ptr);
+    }
+}
+
+void operator delete(void* ptr, std::size_t /*size*/) noexcept { operator delete(ptr); }
