@@ -160,7 +160,10 @@ void run_width_floor(benchmark::State& state, const Shape& shape)
 
 // Prints as usual, then the ratios, from the median of the repetitions.
 class RatioReporter : public benchmark::ConsoleReporter {
-   public:
+public:
+    // Plain text, also on a terminal: the table is meant to be copied.
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
@@ -168,7 +171,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 Measure& m = measures_[run.benchmark_name()];
                 m.times.push_back(run.GetAdjustedCPUTime() * 1e9 /
                                   benchmark::GetTimeUnitMultiplier(run.time_unit));
-                m.peak = run.counters.count("peak_bytes") ? run.counters.at("peak_bytes").value : 0;
+                const auto peak = run.counters.find("peak_bytes");
+                m.peak = peak != run.counters.end() ? peak->second.value : 0;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -188,8 +192,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 for (const std::int64_t n : sizes) {
                     const std::string size = std::to_string(n);
                     const double time = time_of(family + size);
-                    const double lines = static_cast<double>(n);
-                    if (time <= 0) {
+                    const auto lines = static_cast<double>(n);
+                    if (time <= 0 || time_of(floor + size) <= 0) {
                         continue;
                     }
                     std::printf("%-6s %-5s %8s %11.3f %11.3f %12.2f", op, shape.name, size.c_str(),
@@ -206,14 +210,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
     }
 
-   private:
+private:
     struct Measure {
         std::vector<double> times;
         double peak = 0;
     };
 
     // The median CPU time in nanoseconds of a benchmark's repetitions, 0 if it did not run.
-    double time_of(const std::string& name) const
+    [[nodiscard]] double time_of(const std::string& name) const
     {
         const auto found = measures_.find(name);
         if (found == measures_.end()) {
@@ -225,7 +229,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
     // Peak bytes, 1 where nothing is allocated so that the ratio stays 1.
-    double peak_of(const std::string& name) const
+    [[nodiscard]] double peak_of(const std::string& name) const
     {
         const auto found = measures_.find(name);
         return found == measures_.end() || found->second.peak <= 0 ? 1 : found->second.peak;
