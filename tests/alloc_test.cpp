@@ -33,7 +33,7 @@ std::size_t fail_each_allocation(const Operation& op, const Picture& a, const Pi
         try {
             const Picture ret = op(a, b);
             test_allocator::never_fail();
-            EXPECT_EQ(ret, expected) << "after failing none of " << k - 1 << " allocations";
+            EXPECT_EQ(ret, expected) << "when no allocation fails";
         } catch (const std::bad_alloc&) {
             threw = true;
             leaked = test_allocator::live();

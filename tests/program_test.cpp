@@ -9,10 +9,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,16 @@ Result run(const char* exe, const std::vector<std::string>& args, const std::str
 
 const std::string expected = read_file(PICS_EXPECTED_OUTPUT);
 
+// The expected output up to the end of its n-th block, each ending in "\n\n".
+std::string first_blocks(int n)
+{
+    std::string::size_type end = 0;
+    for (int k = 0; k < n; ++k) {
+        end = expected.find("\n\n", end) + 2;
+    }
+    return expected.substr(0, end);
+}
+
 TEST(Program, PrintsTheThreeBlocks)
 {
     ASSERT_EQ(expected.size(), 297U) << "cannot read " << PICS_EXPECTED_OUTPUT;
@@ -148,8 +159,6 @@ TEST(Program, ReportsAWriteErrorAndFails)
 // written before the failure whole, as every block is flushed when it ends.
 TEST(Program, ReportsOutOfMemoryAndFails)
 {
-    const std::string first_block = expected.substr(0, expected.find("\n\n") + 2);
-    const std::string first_two = expected.substr(0, expected.find("\n\n", first_block.size()) + 2);
     int k = 1;
     for (;; ++k) {
         SCOPED_TRACE("allocation " + std::to_string(k) + " fails");
@@ -162,12 +171,29 @@ TEST(Program, ReportsOutOfMemoryAndFails)
         }
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, "pics: out of memory\n");
-        EXPECT_TRUE(r.out.empty() || r.out == first_block || r.out == first_two) << r.out;
+        EXPECT_TRUE(r.out.empty() || r.out == first_blocks(1) || r.out == first_blocks(2)) << r.out;
         if (::testing::Test::HasFailure() || k > 1000) {
             return;
         }
     }
     EXPECT_GT(k, 1) << "no allocation was made to fail";
+}
+
+// Each block is on the stream before the program goes on to the next: a
+// crash after the first or second block loses nothing written before it.
+TEST(Program, FlushesEachBlockAsItEnds)
+{
+    std::set<std::string> written;
+    for (int k = 1; k < 1000; ++k) {
+        const Result r = run(PICS_FAILING_ALLOC_EXE, {}, "", Output::file,
+                             {"PICS_EXIT_AT_ALLOC=" + std::to_string(k)});
+        if (r.status == 0) {
+            break;
+        }
+        ASSERT_EQ(r.status, 99) << "the process ends at allocation " << k;
+        written.insert(r.out);
+    }
+    EXPECT_EQ(written, (std::set<std::string>{"", first_blocks(1), first_blocks(2)}));
 }
 
 }  // namespace

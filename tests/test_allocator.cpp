@@ -8,6 +8,7 @@
 namespace {
 
 std::size_t fail_at_call = 0;
+bool exit_on_failure = false;
 std::size_t call_count = 0;
 long live_count = 0;
 long long live_bytes = 0;
@@ -27,6 +28,13 @@ void test_allocator::fail_at(std::size_t k)
 {
     reset();
     fail_at_call = k;
+    exit_on_failure = false;
+}
+
+void test_allocator::exit_at(std::size_t k)
+{
+    fail_at(k);
+    exit_on_failure = true;
 }
 
 void test_allocator::never_fail() { fail_at_call = 0; }
@@ -42,6 +50,9 @@ void* operator new(std::size_t size)
 {
     ++call_count;
     if (call_count == fail_at_call) {
+        if (exit_on_failure) {
+            std::_Exit(99);
+        }
         throw std::bad_alloc();
     }
     void* ptr = std::malloc(size == 0 ? 1 : size);

@@ -17,6 +17,11 @@ void reset();
 // the next call; k = 0 never fails). Resets the counts.
 void fail_at(std::size_t k);
 
+// From now on, the k-th call of operator new ends the process at once with
+// status 99, the way a crash would: nothing buffered is flushed. Resets the
+// counts.
+void exit_at(std::size_t k);
+
 // Stops failing; the counts stay readable.
 void never_fail();
 

@@ -1,5 +1,6 @@
 // Lets a test make the program's own k-th allocation fail from outside:
-// PICS_FAIL_ALLOC_AT=k. Only the test build of the program links this.
+// PICS_FAIL_ALLOC_AT=k throws std::bad_alloc there, PICS_EXIT_AT_ALLOC=k ends
+// the process there at once. Only the test build of the program links this.
 
 #include <cstdlib>
 
@@ -8,11 +9,15 @@
 namespace {
 
 const bool armed_from_env = [] {
-    const char* k = std::getenv("PICS_FAIL_ALLOC_AT");
-    if (k != nullptr) {
+    if (const char* k = std::getenv("PICS_FAIL_ALLOC_AT")) {
         test_allocator::fail_at(std::strtoul(k, nullptr, 10));
+        return true;
     }
-    return k != nullptr;
+    if (const char* k = std::getenv("PICS_EXIT_AT_ALLOC")) {
+        test_allocator::exit_at(std::strtoul(k, nullptr, 10));
+        return true;
+    }
+    return false;
 }();
 
 }  // namespace
