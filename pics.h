@@ -13,6 +13,10 @@
 // so one picture may be passed as both arguments of a call, and results
 // compose freely: hcat(frame(p), p).
 //
+// Time is linear in the size of the arguments and the result, and the only
+// memory taken is the result's own: one allocation per result line (none for
+// a line that fits in the string's own buffer), nothing copied on the side.
+//
 // The only failure is running out of memory, reported as std::bad_alloc.
 // The guarantee is strong: the arguments are untouched and nothing leaks.
 // There is no shared state, so calls may run on several threads at once as
