@@ -87,6 +87,23 @@ void record(benchmark::State& state, std::int64_t bytes, long long peak)
     state.counters["peak_bytes"] = static_cast<double>(peak);
 }
 
+// Times `make`, after one untimed call from a clean heap that gives the bytes
+// of its result and the peak memory of making it.
+template <typename Make>
+void time_picture(benchmark::State& state, const Make& make)
+{
+    // Whatever ran before leaves the heap in a state of its own.
+    malloc_trim(0);
+    test_allocator::reset();
+    const std::int64_t bytes = bytes_of(make());
+    const long long peak = test_allocator::peak_bytes();
+    for (auto _ : state) {
+        Picture ret = make();
+        benchmark::DoNotOptimize(ret);
+    }
+    record(state, bytes, peak);
+}
+
 void run_operation(benchmark::State& state, const Operation& op, const Shape& shape)
 {
     const auto lines = static_cast<std::size_t>(state.range(0));
@@ -97,16 +114,7 @@ void run_operation(benchmark::State& state, const Operation& op, const Shape& sh
         state.SkipWithError(broken.c_str());
         return;
     }
-    // Whatever ran before leaves the heap in its own state: start from a clean one.
-    malloc_trim(0);
-    test_allocator::reset();
-    const Picture once = op.run(a, b);
-    const long long peak = test_allocator::peak_bytes();
-    for (auto _ : state) {
-        Picture ret = op.run(a, b);
-        benchmark::DoNotOptimize(ret);
-    }
-    record(state, bytes_of(once), peak);
+    time_picture(state, [&] { return op.run(a, b); });
 }
 
 void run_floor(benchmark::State& state, const Operation& op, const Shape& shape)
@@ -116,23 +124,14 @@ void run_floor(benchmark::State& state, const Operation& op, const Shape& shape)
     for (const std::string& line : op.run(input(shape, lines, 1), input(shape, lines, 2))) {
         lengths.push_back(line.size());
     }
-    const auto build = [&lengths] {
+    time_picture(state, [&lengths] {
         Picture ret;
         ret.reserve(lengths.size());
         for (const std::size_t n : lengths) {
             ret.emplace_back(n, '*');
         }
         return ret;
-    };
-    malloc_trim(0);
-    test_allocator::reset();
-    const Picture once = build();
-    const long long peak = test_allocator::peak_bytes();
-    for (auto _ : state) {
-        Picture ret = build();
-        benchmark::DoNotOptimize(ret);
-    }
-    record(state, bytes_of(once), peak);
+    });
 }
 
 void run_width(benchmark::State& state, const Shape& shape)
