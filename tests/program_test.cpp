@@ -155,12 +155,12 @@ TEST(Program, ReportsAWriteErrorAndFails)
 }
 
 // The test build of the program fails its k-th allocation, for k = 1, 2, ...
-// until the run succeeds. Each failed run says so and exits 1 with the blocks
-// written before the failure whole, as every block is flushed when it ends.
+// until the run succeeds. Each failed run says so and exits 1, with the
+// blocks written before the failure whole.
 TEST(Program, ReportsOutOfMemoryAndFails)
 {
     int k = 1;
-    for (;; ++k) {
+    for (; k < 1000; ++k) {
         SCOPED_TRACE("allocation " + std::to_string(k) + " fails");
         const Result r = run(PICS_FAILING_ALLOC_EXE, {}, "", Output::file,
                              {"PICS_FAIL_ALLOC_AT=" + std::to_string(k)});
@@ -172,11 +172,12 @@ TEST(Program, ReportsOutOfMemoryAndFails)
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, "pics: out of memory\n");
         EXPECT_TRUE(r.out.empty() || r.out == first_blocks(1) || r.out == first_blocks(2)) << r.out;
-        if (::testing::Test::HasFailure() || k > 1000) {
+        if (::testing::Test::HasFailure()) {
             return;
         }
     }
     EXPECT_GT(k, 1) << "no allocation was made to fail";
+    EXPECT_LT(k, 1000) << "the program never succeeded";
 }
 
 // Each block is on the stream before the program goes on to the next: a
@@ -192,6 +193,7 @@ TEST(Program, FlushesEachBlockAsItEnds)
         }
         ASSERT_EQ(r.status, 99) << "the process ends at allocation " << k;
         written.insert(r.out);
+        ASSERT_LT(k, 999) << "the program never succeeded";
     }
     EXPECT_EQ(written, (std::set<std::string>{"", first_blocks(1), first_blocks(2)}));
 }
