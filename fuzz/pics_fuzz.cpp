@@ -54,10 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(hcat_laws(a, b));
     check(hcat_laws(b, a));
     check(alias_laws(a));
-    check(vcat_associative(a, b, frame(a)));
 
     // Results are ordinary pictures: the laws hold for them as arguments too.
     const Picture framed = frame(a);
+    check(vcat_associative(a, b, framed));
     const Picture beside = hcat(a, b);
     const Picture above = vcat(a, b);
     check(frame_laws(beside));

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -154,46 +155,48 @@ TEST(Program, ReportsAWriteErrorAndFails)
     }
 }
 
-// The test build of the program fails its k-th allocation, for k = 1, 2, ...
-// until the run succeeds. Each failed run says so and exits 1, with the
-// blocks written before the failure whole.
-TEST(Program, ReportsOutOfMemoryAndFails)
+// Runs the test build of the program with `variable`=k for k = 1, 2, ...
+// until a run succeeds, and returns every run, the succeeding one last.
+std::vector<Result> run_at_each_allocation(const std::string& variable)
 {
-    int k = 1;
-    for (; k < 1000; ++k) {
-        SCOPED_TRACE("allocation " + std::to_string(k) + " fails");
-        const Result r = run(PICS_FAILING_ALLOC_EXE, {}, "", Output::file,
-                             {"PICS_FAIL_ALLOC_AT=" + std::to_string(k)});
-        if (r.status == 0) {
-            EXPECT_EQ(r.out, expected);
-            EXPECT_EQ(r.err, "");
-            break;
-        }
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, "pics: out of memory\n");
-        EXPECT_TRUE(r.out.empty() || r.out == first_blocks(1) || r.out == first_blocks(2)) << r.out;
-        if (::testing::Test::HasFailure()) {
-            return;
+    std::vector<Result> runs;
+    for (int k = 1; k < 1000; ++k) {
+        runs.push_back(run(PICS_FAILING_ALLOC_EXE, {}, "", Output::file,
+                           {variable + "=" + std::to_string(k)}));
+        if (runs.back().status == 0) {
+            return runs;
         }
     }
-    EXPECT_GT(k, 1) << "no allocation was made to fail";
-    EXPECT_LT(k, 1000) << "the program never succeeded";
+    ADD_FAILURE() << "the program never succeeded with " << variable;
+    return runs;
+}
+
+// Each failed run says so and exits 1, with the blocks written before the
+// failure whole; the run that succeeds prints everything.
+TEST(Program, ReportsOutOfMemoryAndFails)
+{
+    const std::vector<Result> runs = run_at_each_allocation("PICS_FAIL_ALLOC_AT");
+    ASSERT_GT(runs.size(), 1U) << "no allocation was made to fail";
+    for (std::size_t k = 0; k + 1 < runs.size(); ++k) {
+        SCOPED_TRACE("allocation " + std::to_string(k + 1) + " fails");
+        EXPECT_EQ(runs[k].status, 1);
+        EXPECT_EQ(runs[k].err, "pics: out of memory\n");
+        const std::string& out = runs[k].out;
+        EXPECT_TRUE(out.empty() || out == first_blocks(1) || out == first_blocks(2)) << out;
+    }
+    EXPECT_EQ(runs.back().out, expected);
+    EXPECT_EQ(runs.back().err, "");
 }
 
 // Each block is on the stream before the program goes on to the next: a
 // crash after the first or second block loses nothing written before it.
 TEST(Program, FlushesEachBlockAsItEnds)
 {
+    const std::vector<Result> runs = run_at_each_allocation("PICS_EXIT_AT_ALLOC");
     std::set<std::string> written;
-    for (int k = 1; k < 1000; ++k) {
-        const Result r = run(PICS_FAILING_ALLOC_EXE, {}, "", Output::file,
-                             {"PICS_EXIT_AT_ALLOC=" + std::to_string(k)});
-        if (r.status == 0) {
-            break;
-        }
-        ASSERT_EQ(r.status, 99) << "the process ends at allocation " << k;
-        written.insert(r.out);
-        ASSERT_LT(k, 999) << "the program never succeeded";
+    for (std::size_t k = 0; k + 1 < runs.size(); ++k) {
+        ASSERT_EQ(runs[k].status, 99) << "the process ends at allocation " << k + 1;
+        written.insert(runs[k].out);
     }
     EXPECT_EQ(written, (std::set<std::string>{"", first_blocks(1), first_blocks(2)}));
 }

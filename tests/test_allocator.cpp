@@ -39,8 +39,6 @@ void test_allocator::exit_at(std::size_t k)
 
 void test_allocator::never_fail() { fail_at_call = 0; }
 
-std::size_t test_allocator::calls() { return call_count; }
-
 long test_allocator::live() { return live_count; }
 
 long long test_allocator::peak_bytes() { return peak; }

@@ -10,7 +10,7 @@
 
 namespace test_allocator {
 
-// Starts counting afresh from now: calls(), live() and peak_bytes().
+// Starts counting afresh from now: live() and peak_bytes().
 void reset();
 
 // From now on, the k-th call of operator new throws std::bad_alloc (k = 1 is
@@ -24,9 +24,6 @@ void exit_at(std::size_t k);
 
 // Stops failing; the counts stay readable.
 void never_fail();
-
-// Calls of operator new since the reset, the failed one included.
-std::size_t calls();
 
 // Allocations since the reset not yet freed; negative if older ones were freed.
 long live();
