@@ -14,8 +14,11 @@
 // compose freely: hcat(frame(p), p).
 //
 // Time is linear in the size of the arguments and the result, and the only
-// memory taken is the result's own: one allocation per result line (none for
-// a line that fits in the string's own buffer), nothing copied on the side.
+// memory taken is the result's own: one allocation for its array of lines
+// (none for a result without lines), and one for each line too long for the
+// string's own buffer, nothing copied on the side. How long a line fits there
+// depends on the standard library: 15 bytes in libstdc++ and Microsoft's, 22
+// in libc++.
 //
 // The only failure is running out of memory, reported as std::bad_alloc.
 // The guarantee is strong: the arguments are untouched and nothing leaks.
@@ -28,12 +31,24 @@
 #include <string>
 #include <vector>
 
+// A shared pics on Windows exports its operations from its DLL, and a program
+// that uses it imports them; everywhere else the declarations are plain.
+#if defined(_WIN32) && defined(PICS_SHARED)
+#ifdef pics_EXPORTS
+#define PICS_API __declspec(dllexport)
+#else
+#define PICS_API __declspec(dllimport)
+#endif
+#else
+#define PICS_API
+#endif
+
 // Returns the length of the longest line of `v`.
 //
 //   width({"this is an", "to"}) == 10
 //   width({})                   == 0
 //   width({"", ""})             == 0
-std::string::size_type width(const std::vector<std::string>& v);
+PICS_API std::string::size_type width(const std::vector<std::string>& v);
 
 // Returns `v` inside a border of asterisks, one space clear of it on the left
 // and right. Every line of the result is width(v) + 4 long: shorter lines are
@@ -45,15 +60,15 @@ std::string::size_type width(const std::vector<std::string>& v);
 //                          "******"}
 //   frame({})          == {"****", "****"}
 //   frame({""})        == {"****", "*  *", "****"}
-std::vector<std::string> frame(const std::vector<std::string>& v);
+PICS_API std::vector<std::string> frame(const std::vector<std::string>& v);
 
 // Returns the lines of `top` followed by the lines of `bottom`, unchanged:
 // nothing is padded or aligned.
 //
 //   vcat({"ab"}, {"c", "def"}) == {"ab", "c", "def"}
 //   vcat({}, {"c"})            == {"c"}
-std::vector<std::string> vcat(const std::vector<std::string>& top,
-                              const std::vector<std::string>& bottom);
+PICS_API std::vector<std::string> vcat(const std::vector<std::string>& top,
+                                       const std::vector<std::string>& bottom);
 
 // Returns `left` beside `right`, tops aligned, as many lines as the taller of
 // the two. Each line is the line of `left` padded with spaces to width(left)
@@ -65,7 +80,7 @@ std::vector<std::string> vcat(const std::vector<std::string>& top,
 //                                          "   z"}
 //   hcat({"ab", "c"}, {"x"})           == {"ab x", "c  "}
 //   hcat({}, {"x"})                    == {" x"}
-std::vector<std::string> hcat(const std::vector<std::string>& left,
-                              const std::vector<std::string>& right);
+PICS_API std::vector<std::string> hcat(const std::vector<std::string>& left,
+                                       const std::vector<std::string>& right);
 
 #endif  // PICS_H

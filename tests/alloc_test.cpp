@@ -1,6 +1,7 @@
-// Drives every allocation of each operation into std::bad_alloc, one at a
-// time, and checks the strong guarantee of pics.h: the failure comes out as
-// std::bad_alloc, the arguments are unchanged and nothing is left allocated.
+// Holds the operations to what pics.h promises of their memory: exactly one
+// allocation for the result's array of lines and one for each result line
+// too long for the string's own buffer; and the strong guarantee when any of
+// them fails: std::bad_alloc, the arguments unchanged, nothing left allocated.
 
 #include "pics.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -18,6 +20,35 @@ namespace {
 
 using Picture = std::vector<std::string>;
 using Operation = std::function<Picture(const Picture&, const Picture&)>;
+
+// Below the small buffer of every standard library, and far past it.
+const std::string long_line(40, 'x');
+
+const struct {
+    const char* name;
+    Operation op;
+} operations[] = {
+    {"frame", [](const Picture& a, const Picture&) { return frame(a); }},
+    {"vcat", [](const Picture& a, const Picture& b) { return vcat(a, b); }},
+    {"hcat", [](const Picture& a, const Picture& b) { return hcat(a, b); }},
+    {"hcat, right first", [](const Picture& a, const Picture& b) { return hcat(b, a); }},
+};
+
+// This program's operator new sees every allocation of the library, or these
+// tests would check nothing: a DLL on Windows allocates through its own.
+class Allocations : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const Picture v = {long_line};
+        test_allocator::reset();
+        const Picture ret = frame(v);
+        if (test_allocator::allocations() == 0) {
+            GTEST_SKIP() << "the library's allocations do not reach this program's operator new "
+                            "(a shared library with an allocator of its own)";
+        }
+    }
+};
 
 // Fails allocation 1, 2, ... of `op` until it succeeds. Returns the number of
 // allocations that were made to fail.
@@ -52,9 +83,35 @@ std::size_t fail_each_allocation(const Operation& op, const Picture& a, const Pi
     }
 }
 
-TEST(AllocationFailure, EveryAllocationOfEveryOperation)
+TEST_F(Allocations, OnePerResultLineThatOutgrowsTheSmallBuffer)
 {
-    const std::string beyond_small_buffer(40, 'x');
+    ASSERT_LT(std::string().capacity(), long_line.size()) << "the small buffer holds a long line";
+    const struct {
+        const char* name;
+        Picture a;
+        Picture b;
+        long expected[4];  // frame(a), vcat(a, b), hcat(a, b), hcat(b, a)
+    } cases[] = {
+        // No result line allocates, and a result without lines needs no array.
+        {"no lines", {}, {}, {1, 0, 0, 0}},
+        {"short lines", {"ab", "c", ""}, {"x", "yz"}, {1, 1, 1, 1}},
+        // Every line allocates, borders included, each once.
+        {"long lines", {long_line, long_line + long_line}, {long_line}, {5, 4, 3, 3}},
+        // hcat(b, a) is "b a", "c " + long line, and two spaces.
+        {"a mix", {"a", long_line, ""}, {"b", "c"}, {6, 2, 4, 2}},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t k = 0; k < std::size(operations); ++k) {
+            SCOPED_TRACE(std::string(operations[k].name) + " on " + c.name);
+            test_allocator::reset();
+            const Picture ret = operations[k].op(c.a, c.b);
+            EXPECT_EQ(test_allocator::allocations(), c.expected[k]);
+        }
+    }
+}
+
+TEST_F(Allocations, FailEachInTurn)
+{
     const struct {
         const char* name;
         Picture a;
@@ -64,17 +121,8 @@ TEST(AllocationFailure, EveryAllocationOfEveryOperation)
         {"one empty line", {""}, {""}},
         {"the sample and no lines", {"this is an", "example", "to", "illustrate", "framing"}, {}},
         {"ragged lines past the small buffer",
-         {beyond_small_buffer, "", beyond_small_buffer + beyond_small_buffer},
-         {"a", beyond_small_buffer}},
-    };
-    const struct {
-        const char* name;
-        Operation op;
-    } operations[] = {
-        {"frame", [](const Picture& a, const Picture&) { return frame(a); }},
-        {"vcat", [](const Picture& a, const Picture& b) { return vcat(a, b); }},
-        {"hcat", [](const Picture& a, const Picture& b) { return hcat(a, b); }},
-        {"hcat, right first", [](const Picture& a, const Picture& b) { return hcat(b, a); }},
+         {long_line, "", long_line + long_line},
+         {"a", long_line}},
     };
     for (const auto& c : cases) {
         for (const auto& o : operations) {

@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
 using Picture = std::vector<std::string>;
+
+// The declared types are the interface: pictures in by const reference, never
+// copied, and results out by value.
+static_assert(std::is_same_v<decltype(&width), std::string::size_type (*)(const Picture&)>);
+static_assert(std::is_same_v<decltype(&frame), Picture (*)(const Picture&)>);
+static_assert(std::is_same_v<decltype(&vcat), Picture (*)(const Picture&, const Picture&)>);
+static_assert(std::is_same_v<decltype(&hcat), Picture (*)(const Picture&, const Picture&)>);
 
 // Longer than any terminal, and far past the string's own small buffer.
 const std::string long_line(100000, 'x');

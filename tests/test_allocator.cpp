@@ -10,15 +10,27 @@ namespace {
 std::size_t fail_at_call = 0;
 bool exit_on_failure = false;
 std::size_t call_count = 0;
+long allocation_count = 0;
 long live_count = 0;
 long long live_bytes = 0;
 long long peak = 0;
+
+// What the allocator really set aside for `ptr`, which is what peak memory is.
+std::size_t usable_size(void* ptr)
+{
+#ifdef _WIN32
+    return _msize(ptr);
+#else
+    return malloc_usable_size(ptr);
+#endif
+}
 
 }  // namespace
 
 void test_allocator::reset()
 {
     call_count = 0;
+    allocation_count = 0;
     live_count = 0;
     live_bytes = 0;
     peak = 0;
@@ -39,6 +51,8 @@ void test_allocator::exit_at(std::size_t k)
 
 void test_allocator::never_fail() { fail_at_call = 0; }
 
+long test_allocator::allocations() { return allocation_count; }
+
 long test_allocator::live() { return live_count; }
 
 long long test_allocator::peak_bytes() { return peak; }
@@ -57,8 +71,9 @@ void* operator new(std::size_t size)
     if (ptr == nullptr) {
         throw std::bad_alloc();
     }
+    ++allocation_count;
     ++live_count;
-    live_bytes += static_cast<long long>(malloc_usable_size(ptr));
+    live_bytes += static_cast<long long>(usable_size(ptr));
     peak = live_bytes > peak ? live_bytes : peak;
     return ptr;
 }
@@ -67,7 +82,7 @@ void operator delete(void* ptr) noexcept
 {
     if (ptr != nullptr) {
         --live_count;
-        live_bytes -= static_cast<long long>(malloc_usable_size(ptr));
+        live_bytes -= static_cast<long long>(usable_size(ptr));
         std::free(ptr);
     }
 }

@@ -10,7 +10,7 @@
 
 namespace test_allocator {
 
-// Starts counting afresh from now: live() and peak_bytes().
+// Starts counting afresh from now: allocations(), live() and peak_bytes().
 void reset();
 
 // From now on, the k-th call of operator new throws std::bad_alloc (k = 1 is
@@ -24,6 +24,9 @@ void exit_at(std::size_t k);
 
 // Stops failing; the counts stay readable.
 void never_fail();
+
+// Calls of operator new since the reset that returned memory.
+long allocations();
 
 // Allocations since the reset not yet freed; negative if older ones were freed.
 long live();

@@ -1,0 +1,20 @@
+# Runs a program (through an emulator, if one comes before it) and fails
+# unless it prints exactly the expected output and exits 0.
+#   cmake -DEXPECTED=<file> -P run_program.cmake [emulator...] <program>
+cmake_minimum_required(VERSION 3.21)
+
+set(command "")
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(k RANGE 1 ${last})
+  if(DEFINED script_at)
+    list(APPEND command "${CMAKE_ARGV${k}}")
+  elseif(CMAKE_ARGV${k} STREQUAL "-P")
+    math(EXPR script_at "${k} + 1")
+  endif()
+endforeach()
+list(REMOVE_AT command 0)  # the script itself
+execute_process(COMMAND ${command} OUTPUT_VARIABLE out RESULT_VARIABLE status)
+file(READ "${EXPECTED}" expected)
+if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+  message(FATAL_ERROR "${command} exited with ${status} and printed:\n${out}")
+endif()
