@@ -5,7 +5,11 @@
 //
 // Input: the first byte says how many lines go to the first picture; the rest
 // is split into lines at '\n', so lines hold any other byte, NUL included.
+// Many lines or long lines are both reached, but not both at once: the
+// compositions below grow with lines times width, and an input past the
+// budget would spend the fuzzer's time on allocation, not on new paths.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +23,9 @@
 namespace {
 
 using Picture = std::vector<std::string>;
+
+// Lines times the widest line, over both pictures.
+const std::size_t area_budget = 4096;
 
 void check(const std::string& broken)
 {
@@ -46,6 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (line < lines_of_a ? a : b).push_back(text.substr(start, end - start));
             start = end + 1;
         }
+    }
+
+    if ((a.size() + b.size()) * (std::max(width(a), width(b)) + 1) > area_budget) {
+        return 0;
     }
 
     check(frame_laws(a));

@@ -3,12 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -16,11 +12,34 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
-enum class Output { file, dev_full, closed };
+// Standard output to a file, to a place that takes no bytes, or closed.
+enum class Output { file, unwritable, closed };
+
+// What the program reports when its output cannot be written, for each of
+// those places: a full device on POSIX, a pipe with no reader on Windows.
+#ifdef _WIN32
+const int unwritable_error = EPIPE;
+#else
+const int unwritable_error = ENOSPC;
+#endif
+
+// A run that takes longer than this is ended, and fails its test.
+const std::chrono::seconds run_time_limit(20);
 
 struct Result {
     int status;  // the exit status, or 128 + the signal that ended it
@@ -36,7 +55,141 @@ std::string read_file(const std::string& path)
 
 std::string temp_path(const char* what)
 {
-    return ::testing::TempDir() + "pics_" + std::to_string(getpid()) + "_" + what;
+    static const std::string tag =
+        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    return ::testing::TempDir() + "pics_" + tag + "_" + what;
+}
+
+#ifdef _WIN32
+
+// One word of a command line, quoted the way the C runtime reads it back.
+std::string quoted(const std::string& word)
+{
+    std::string ret = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : word) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        ret.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        ret += c;
+    }
+    ret.append(2 * backslashes, '\\');
+    return ret + '"';
+}
+
+// Starts `exe` with the given standard streams and waits for it; 0 and a
+// failure are returned if it cannot be started or does not end in time.
+int start_and_wait(const char* exe, const std::vector<std::string>& args, HANDLE in, HANDLE out,
+                   HANDLE err, const std::vector<std::string>& env)
+{
+    std::string command_line = quoted(exe);
+    for (const std::string& arg : args) {
+        command_line += ' ' + quoted(arg);
+    }
+    std::string environment;
+    if (LPCH block = GetEnvironmentStringsA()) {
+        for (LPCH e = block; *e != '\0'; e += std::strlen(e) + 1) {
+            environment.append(e, std::strlen(e) + 1);
+        }
+        FreeEnvironmentStringsA(block);
+    }
+    for (const std::string& word : env) {
+        environment.append(word.c_str(), word.size() + 1);
+    }
+    environment += '\0';
+
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(exe, command_line.data(), nullptr, nullptr, TRUE, 0, environment.data(),
+                        nullptr, &startup, &process)) {
+        ADD_FAILURE() << "cannot start " << exe << ": error " << GetLastError();
+        return -1;
+    }
+    CloseHandle(process.hThread);
+    const auto limit = static_cast<DWORD>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(run_time_limit).count());
+    DWORD status = 0;
+    if (WaitForSingleObject(process.hProcess, limit) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        ADD_FAILURE() << exe << " did not end within " << run_time_limit.count() << " s";
+    }
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(status);
+}
+
+// Runs `exe` with `args`, `input` on standard input and standard output sent
+// where `output` says; `env` is added to this process's environment.
+Result run(const char* exe, const std::vector<std::string>& args, const std::string& input,
+           Output output, const std::vector<std::string>& env = {})
+{
+    const std::string in_path = temp_path("in");
+    const std::string out_path = temp_path("out");
+    const std::string err_path = temp_path("err");
+    std::ofstream(in_path, std::ios::binary) << input;
+
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+    const auto open = [&inherited](const std::string& path, DWORD access, DWORD disposition) {
+        return CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                           disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE in = open(in_path, GENERIC_READ, OPEN_EXISTING);
+    HANDLE err = open(err_path, GENERIC_WRITE, CREATE_ALWAYS);
+    HANDLE out = INVALID_HANDLE_VALUE;
+    switch (output) {
+    case Output::file:
+        out = open(out_path, GENERIC_WRITE, CREATE_ALWAYS);
+        break;
+    case Output::unwritable: {
+        HANDLE reader = INVALID_HANDLE_VALUE;
+        CreatePipe(&reader, &out, &inherited, 0);
+        CloseHandle(reader);
+        break;
+    }
+    case Output::closed:
+        break;
+    }
+    Result result = {start_and_wait(exe, args, in, out, err, env), "", ""};
+    for (HANDLE handle : {in, out, err}) {
+        if (handle != INVALID_HANDLE_VALUE) {
+            CloseHandle(handle);
+        }
+    }
+    result.out = output == Output::file ? read_file(out_path) : "";
+    result.err = read_file(err_path);
+    std::remove(in_path.c_str());
+    std::remove(out_path.c_str());
+    std::remove(err_path.c_str());
+    return result;
+}
+
+#else
+
+// Waits for `pid` to end, and ends it if it has not within the time limit.
+// Returns its exit status, or 128 + the signal that ended it.
+int wait_in_time(pid_t pid, const char* exe)
+{
+    const auto deadline = std::chrono::steady_clock::now() + run_time_limit;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << exe << " did not end within " << run_time_limit.count() << " s";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // Runs `exe` with `args`, `input` on standard input and standard output sent
@@ -57,7 +210,7 @@ Result run(const char* exe, const std::vector<std::string>& args, const std::str
         posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         break;
-    case Output::dev_full:
+    case Output::unwritable:
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
         break;
     case Output::closed:
@@ -89,11 +242,10 @@ Result run(const char* exe, const std::vector<std::string>& args, const std::str
     const int spawn_error = posix_spawn(&pid, exe, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     Result result = {-1, "", ""};
-    int status = 0;
     if (spawn_error != 0) {
         ADD_FAILURE() << "cannot start " << exe << ": " << std::strerror(spawn_error);
-    } else if (waitpid(pid, &status, 0) == pid) {
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    } else {
+        result.status = wait_in_time(pid, exe);
         result.out = output == Output::file ? read_file(out_path) : "";
         result.err = read_file(err_path);
     }
@@ -102,6 +254,8 @@ Result run(const char* exe, const std::vector<std::string>& args, const std::str
     std::remove(err_path.c_str());
     return result;
 }
+
+#endif
 
 const std::string expected = read_file(PICS_EXPECTED_OUTPUT);
 
@@ -144,7 +298,7 @@ TEST(Program, ReportsAWriteErrorAndFails)
         Output output;
         int error;
     } cases[] = {
-        {"output to a full device", Output::dev_full, ENOSPC},
+        {"output that takes no bytes", Output::unwritable, unwritable_error},
         {"standard output closed", Output::closed, EBADF},
     };
     for (const auto& c : cases) {
@@ -163,7 +317,7 @@ std::vector<Result> run_at_each_allocation(const std::string& variable)
     for (int k = 1; k < 1000; ++k) {
         runs.push_back(run(PICS_FAILING_ALLOC_EXE, {}, "", Output::file,
                            {variable + "=" + std::to_string(k)}));
-        if (runs.back().status == 0) {
+        if (runs.back().status == 0 || ::testing::Test::HasFailure()) {
             return runs;
         }
     }
