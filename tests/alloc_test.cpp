@@ -35,7 +35,8 @@ const struct {
 };
 
 // This program's operator new sees every allocation of the library, or these
-// tests would check nothing: a DLL on Windows allocates through its own.
+// tests would check nothing: a DLL on Windows allocates through its own, and
+// ThreadSanitizer's operator new cannot be replaced.
 class Allocations : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,7 +46,7 @@ protected:
         const Picture ret = frame(v);
         if (test_allocator::allocations() == 0) {
             GTEST_SKIP() << "the library's allocations do not reach this program's operator new "
-                            "(a shared library with an allocator of its own)";
+                            "(a DLL with an allocator of its own, or a sanitizer's runtime)";
         }
     }
 };

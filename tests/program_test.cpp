@@ -39,7 +39,7 @@ const int unwritable_error = ENOSPC;
 #endif
 
 // A run that takes longer than this is ended, and fails its test.
-const std::chrono::seconds run_time_limit(20);
+const std::chrono::seconds run_time_limit(10);
 
 struct Result {
     int status;  // the exit status, or 128 + the signal that ended it
@@ -329,6 +329,9 @@ std::vector<Result> run_at_each_allocation(const std::string& variable)
 // failure whole; the run that succeeds prints everything.
 TEST(Program, ReportsOutOfMemoryAndFails)
 {
+    if (!PICS_ALLOCATIONS_CAN_FAIL) {
+        GTEST_SKIP() << "the test build of the program cannot replace operator new here";
+    }
     const std::vector<Result> runs = run_at_each_allocation("PICS_FAIL_ALLOC_AT");
     ASSERT_GT(runs.size(), 1U) << "no allocation was made to fail";
     for (std::size_t k = 0; k + 1 < runs.size(); ++k) {
@@ -346,6 +349,9 @@ TEST(Program, ReportsOutOfMemoryAndFails)
 // crash after the first or second block loses nothing written before it.
 TEST(Program, FlushesEachBlockAsItEnds)
 {
+    if (!PICS_ALLOCATIONS_CAN_FAIL) {
+        GTEST_SKIP() << "the test build of the program cannot replace operator new here";
+    }
     const std::vector<Result> runs = run_at_each_allocation("PICS_EXIT_AT_ALLOC");
     std::set<std::string> written;
     for (std::size_t k = 0; k + 1 < runs.size(); ++k) {

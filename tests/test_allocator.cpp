@@ -15,16 +15,6 @@ long live_count = 0;
 long long live_bytes = 0;
 long long peak = 0;
 
-// What the allocator really set aside for `ptr`, which is what peak memory is.
-std::size_t usable_size(void* ptr)
-{
-#ifdef _WIN32
-    return _msize(ptr);
-#else
-    return malloc_usable_size(ptr);
-#endif
-}
-
 }  // namespace
 
 void test_allocator::reset()
@@ -58,6 +48,24 @@ long test_allocator::live() { return live_count; }
 long long test_allocator::peak_bytes() { return peak; }
 
 // The other forms of new and delete in the standard library forward to these.
+// A runtime that brings an operator new of its own (ThreadSanitizer's) cannot
+// have it replaced: there nothing is counted, and nothing fails.
+#ifndef TEST_ALLOCATOR_NO_REPLACEMENT
+
+namespace {
+
+// What the allocator really set aside for `ptr`, which is what peak memory is.
+std::size_t usable_size(void* ptr)
+{
+#ifdef _WIN32
+    return _msize(ptr);
+#else
+    return malloc_usable_size(ptr);
+#endif
+}
+
+}  // namespace
+
 void* operator new(std::size_t size)
 {
     ++call_count;
@@ -88,3 +96,5 @@ void operator delete(void* ptr) noexcept
 }
 
 void operator delete(void* ptr, std::size_t /*size*/) noexcept { operator delete(ptr); }
+
+#endif  // TEST_ALLOCATOR_NO_REPLACEMENT

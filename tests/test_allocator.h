@@ -1,7 +1,8 @@
 // A global operator new that counts what it hands out and can be told to
 // fail, for tests that drive every allocation of an operation into
 // std::bad_alloc and for benchmarks that measure peak memory. Linked into a
-// program, it replaces the allocator for the whole program.
+// program, it replaces the allocator for the whole program, unless built
+// with TEST_ALLOCATOR_NO_REPLACEMENT: then it counts nothing.
 
 #ifndef PICS_TESTS_TEST_ALLOCATOR_H
 #define PICS_TESTS_TEST_ALLOCATOR_H

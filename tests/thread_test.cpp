@@ -17,7 +17,7 @@ namespace {
 using Picture = std::vector<std::string>;
 
 const std::size_t thread_count = 16;
-const std::size_t iterations = 200;
+const std::size_t iterations = 1000;
 
 struct Results {
     std::string::size_type width;
