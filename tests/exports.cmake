@@ -12,7 +12,7 @@ if(FORMAT STREQUAL "elf")
   set(symbols "")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[0-9a-f]* +[A-Za-z] +" "" name "${line}")
-    if(NOT name STREQUAL "PICS_1.0")  # the version node itself
+    if(NOT name MATCHES "^PICS_1\\.0(@@PICS_1\\.0)?$")  # the version node itself
       list(APPEND symbols "${name}")
     endif()
   endforeach()

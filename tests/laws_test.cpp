@@ -6,11 +6,63 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// Ends the process when the checks stop moving on, so that an operation that
+// never returns fails its test within seconds instead of at the time limit.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : thread_([this, limit] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              long seen = -1;
+              while (!stopped_.wait_for(lock, limit, [this] { return stop_; })) {
+                  if (ticks_ == seen) {
+                      std::fprintf(stderr,
+                                   "no check ended in %lld s: an operation never returned\n",
+                                   static_cast<long long>(limit.count()));
+                      std::abort();
+                  }
+                  seen = ticks_;
+              }
+          })
+    {
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        stopped_.notify_one();
+        thread_.join();
+    }
+
+    void tick() { ++ticks_; }
+
+private:
+    std::atomic<long> ticks_{0};
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+// Seconds that no check comes near, in any build.
+const std::chrono::seconds check_time_limit(10);
 
 using Picture = std::vector<std::string>;
 
@@ -72,7 +124,9 @@ TEST(Laws, EveryPictureIsEnumerated)
 
 TEST(Laws, FrameAndAliasingOnEveryPicture)
 {
+    Watchdog watchdog(check_time_limit);
     for (const Picture& p : every_picture()) {
+        watchdog.tick();
         const std::string frame_broken = frame_laws(p);
         ASSERT_EQ(frame_broken, "") << ::testing::PrintToString(p);
         const std::string alias_broken = alias_laws(p);
@@ -91,13 +145,25 @@ void check_pair(const Picture& a, const Picture& b, const Picture& c)
                                 << ::testing::PrintToString(c);
 }
 
+// The pairs are shared out among a few tests, so that they run side by side
+// and each ends well within its time limit even in an unoptimised build.
+const int shards = 8;
+
+class LawsOnPairs : public ::testing::TestWithParam<int> {
+protected:
+    // Whether the picture with index i is this shard's to check.
+    static bool mine(std::size_t i) { return i % shards == static_cast<std::size_t>(GetParam()); }
+};
+
 // Every pair of pictures of up to two lines: 1,641 x 1,641 pairs.
-TEST(Laws, VcatAndHcatOnEveryPairOfUpToTwoLines)
+TEST_P(LawsOnPairs, VcatAndHcatOnEveryPairOfUpToTwoLines)
 {
+    Watchdog watchdog(check_time_limit);
     const std::vector<Picture>& all = every_picture();
     const std::size_t n = count_up_to(2);
     for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t j = 0; j < n && mine(i); ++j) {
+            watchdog.tick();
             check_pair(all[i], all[j], all[(i + j) % n]);
             if (::testing::Test::HasFatalFailure()) {
                 return;
@@ -108,14 +174,16 @@ TEST(Laws, VcatAndHcatOnEveryPairOfUpToTwoLines)
 
 // Every picture, three-line ones included, on either side of 32 partners
 // spread evenly over all pictures.
-TEST(Laws, VcatAndHcatOnASampleOfAllPairs)
+TEST_P(LawsOnPairs, VcatAndHcatOnASampleOfAllPairs)
 {
+    Watchdog watchdog(check_time_limit);
     const std::vector<Picture>& all = every_picture();
     const std::size_t n = all.size();
     const std::size_t partners = 32;
     for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t t = 0; t < partners; ++t) {
+        for (std::size_t t = 0; t < partners && mine(i); ++t) {
             const std::size_t j = (i * 7 + t * (n / partners) + t) % n;
+            watchdog.tick();
             check_pair(all[i], all[j], all[(i + j) % n]);
             if (::testing::Test::HasFatalFailure()) {
                 return;
@@ -123,5 +191,11 @@ TEST(Laws, VcatAndHcatOnASampleOfAllPairs)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Laws, LawsOnPairs, ::testing::Range(0, shards),
+                         [](const ::testing::TestParamInfo<int>& shard) {
+                             return "part" + std::to_string(shard.param + 1) + "of" +
+                                    std::to_string(shards);
+                         });
 
 }  // namespace
