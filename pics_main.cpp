@@ -10,10 +10,22 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "pics.h"
 
 int main()
 {
+#ifdef _WIN32
+    // The same bytes on every platform: each line ends in "\n" alone, never
+    // "\r\n", on a terminal, in a file or down a pipe.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
+
     // The first write error, kept before anything else can overwrite errno.
     int write_error = 0;
     const auto end_block = [&write_error] {

@@ -26,7 +26,7 @@ public:
     explicit Watchdog(std::chrono::seconds limit)
         : thread_([this, limit] {
               std::unique_lock<std::mutex> lock(mutex_);
-              long seen = -1;
+              long seen = 0;
               while (!stopped_.wait_for(lock, limit, [this] { return stop_; })) {
                   if (ticks_ == seen) {
                       std::fprintf(stderr,
@@ -62,7 +62,7 @@ private:
 };
 
 // Seconds that no check comes near, in any build.
-const std::chrono::seconds check_time_limit(10);
+const std::chrono::seconds check_time_limit(5);
 
 using Picture = std::vector<std::string>;
 

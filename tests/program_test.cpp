@@ -30,16 +30,19 @@ namespace {
 // Standard output to a file, to a place that takes no bytes, or closed.
 enum class Output { file, unwritable, closed };
 
-// What the program reports when its output cannot be written, for each of
-// those places: a full device on POSIX, a pipe with no reader on Windows.
+// What the program reports when its output cannot be written: a full device
+// on POSIX; on Windows a pipe with no reader, whose ERROR_NO_DATA the C
+// runtime reports as EINVAL.
 #ifdef _WIN32
-const int unwritable_error = EPIPE;
+const int unwritable_error = EINVAL;
 #else
 const int unwritable_error = ENOSPC;
 #endif
 
-// A run that takes longer than this is ended, and fails its test.
-const std::chrono::seconds run_time_limit(10);
+// A run that takes longer than this is ended, and fails its test; the test
+// then starts no more runs.
+const std::chrono::seconds run_time_limit(5);
+bool a_run_timed_out = false;
 
 struct Result {
     int status;  // the exit status, or 128 + the signal that ended it
@@ -121,6 +124,7 @@ int start_and_wait(const char* exe, const std::vector<std::string>& args, HANDLE
         TerminateProcess(process.hProcess, 1);
         WaitForSingleObject(process.hProcess, INFINITE);
         ADD_FAILURE() << exe << " did not end within " << run_time_limit.count() << " s";
+        a_run_timed_out = true;
     }
     GetExitCodeProcess(process.hProcess, &status);
     CloseHandle(process.hProcess);
@@ -132,6 +136,9 @@ int start_and_wait(const char* exe, const std::vector<std::string>& args, HANDLE
 Result run(const char* exe, const std::vector<std::string>& args, const std::string& input,
            Output output, const std::vector<std::string>& env = {})
 {
+    if (a_run_timed_out) {
+        return {-1, "", ""};
+    }
     const std::string in_path = temp_path("in");
     const std::string out_path = temp_path("out");
     const std::string err_path = temp_path("err");
@@ -185,6 +192,7 @@ int wait_in_time(pid_t pid, const char* exe)
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             ADD_FAILURE() << exe << " did not end within " << run_time_limit.count() << " s";
+            a_run_timed_out = true;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -197,6 +205,9 @@ int wait_in_time(pid_t pid, const char* exe)
 Result run(const char* exe, const std::vector<std::string>& args, const std::string& input,
            Output output, const std::vector<std::string>& env = {})
 {
+    if (a_run_timed_out) {
+        return {-1, "", ""};
+    }
     const std::string in_path = temp_path("in");
     const std::string out_path = temp_path("out");
     const std::string err_path = temp_path("err");

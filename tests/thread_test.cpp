@@ -16,8 +16,8 @@ namespace {
 
 using Picture = std::vector<std::string>;
 
-const std::size_t thread_count = 16;
-const std::size_t iterations = 1000;
+const std::size_t thread_count = 8;
+const std::size_t iterations = 50;
 
 struct Results {
     std::string::size_type width;

@@ -28,4 +28,4 @@ case "$(pkg-config --variable=includedir pics)" in
 "$prefix"/*) ;;
 *) echo "pics.pc points outside $prefix" >&2; exit 1 ;;
 esac
-"$@" "$output"
+timeout 10 "$@" "$output"

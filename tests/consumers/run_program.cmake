@@ -13,7 +13,7 @@ foreach(k RANGE 1 ${last})
   endif()
 endforeach()
 list(REMOVE_AT command 0)  # the script itself
-execute_process(COMMAND ${command} OUTPUT_VARIABLE out RESULT_VARIABLE status)
+execute_process(COMMAND ${command} OUTPUT_VARIABLE out RESULT_VARIABLE status TIMEOUT 10)
 file(READ "${EXPECTED}" expected)
 if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
   message(FATAL_ERROR "${command} exited with ${status} and printed:\n${out}")
