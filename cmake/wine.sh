@@ -14,10 +14,14 @@ runtime=$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)
 runtime="$(dirname "$runtime");/usr/x86_64-w64-mingw32/lib"
 export WINEPATH="${WINEPATH:+$WINEPATH;}$runtime"
 
-# A new prefix is made once, not by every test that starts at the same time.
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# A new prefix is made once, and whole, before any test runs in it, not by
+# every test that starts at the same time.
+if [ ! -f "$WINEPREFIX/.ready" ]; then
   mkdir -p "$WINEPREFIX"
-  flock "$WINEPREFIX/.lock" sh -c \
-    '[ -f "$WINEPREFIX/system.reg" ] || "$1" wineboot --init >/dev/null 2>&1' sh "$wine"
+  wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
+  flock "$WINEPREFIX/.lock" sh -c '
+    [ -f "$WINEPREFIX/.ready" ] && exit 0
+    "$1" wineboot --init >/dev/null 2>&1 && "$2" -w && touch "$WINEPREFIX/.ready"
+  ' sh "$wine" "$wineserver"
 fi
 exec "$wine" "$@"

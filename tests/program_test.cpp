@@ -341,7 +341,8 @@ std::vector<Result> run_at_each_allocation(const std::string& variable)
 TEST(Program, ReportsOutOfMemoryAndFails)
 {
     if (!PICS_ALLOCATIONS_CAN_FAIL) {
-        GTEST_SKIP() << "the test build of the program cannot replace operator new here";
+        GTEST_SKIP() << "the library's allocations cannot be made to fail here (a DLL, or "
+                        "ThreadSanitizer's operator new)";
     }
     const std::vector<Result> runs = run_at_each_allocation("PICS_FAIL_ALLOC_AT");
     ASSERT_GT(runs.size(), 1U) << "no allocation was made to fail";
@@ -361,7 +362,8 @@ TEST(Program, ReportsOutOfMemoryAndFails)
 TEST(Program, FlushesEachBlockAsItEnds)
 {
     if (!PICS_ALLOCATIONS_CAN_FAIL) {
-        GTEST_SKIP() << "the test build of the program cannot replace operator new here";
+        GTEST_SKIP() << "the library's allocations cannot be made to fail here (a DLL, or "
+                        "ThreadSanitizer's operator new)";
     }
     const std::vector<Result> runs = run_at_each_allocation("PICS_EXIT_AT_ALLOC");
     std::set<std::string> written;
