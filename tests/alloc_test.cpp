@@ -43,8 +43,8 @@ protected:
     {
         const Picture v = {long_line};
         test_allocator::reset();
-        const Picture ret = frame(v);
-        if (test_allocator::allocations() == 0) {
+        const bool seen = !frame(v).empty() && test_allocator::allocations() > 0;
+        if (!seen) {
             GTEST_SKIP() << "the library's allocations do not reach this program's operator new "
                             "(a DLL with an allocator of its own, or a sanitizer's runtime)";
         }
@@ -106,7 +106,8 @@ TEST_F(Allocations, OnePerResultLineThatOutgrowsTheSmallBuffer)
             SCOPED_TRACE(std::string(operations[k].name) + " on " + c.name);
             test_allocator::reset();
             const Picture ret = operations[k].op(c.a, c.b);
-            EXPECT_EQ(test_allocator::allocations(), c.expected[k]);
+            EXPECT_EQ(test_allocator::allocations(), c.expected[k])
+                << ::testing::PrintToString(ret);
         }
     }
 }

@@ -1,28 +1,26 @@
 #!/usr/bin/env bash
-# Runs every test with clang's source-based coverage and shows which lines of
-# the library and the program ran. Fails unless every line did.
-#   tests/coverage.sh [build-dir]
+# Runs every test of the coverage preset (clang's source-based coverage) and
+# shows which lines of the library and the program ran. Fails unless every
+# line did.
+#   tests/coverage.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath -m "${1:-$root/build-coverage}")
+build=$root/build-coverage
+cd "$root"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Debug -DPICS_COVERAGE=ON >/dev/null
-cmake --build "$build"
 rm -rf "$build/profiles"
-LLVM_PROFILE_FILE="$build/profiles/%p.profraw" \
-  ctest --test-dir "$build" --no-tests=error -j "$(nproc)" >/dev/null
+cmake --workflow --preset coverage >/dev/null
 llvm-profdata-14 merge -sparse -o "$build/pics.profdata" "$build"/profiles/*.profraw
 
 sources=("$root/pics.cpp" "$root/pics_main.cpp")
-objects=(-object "$build/tests/pics_test" -object "$build/tests/pics_alloc_test"
-  -object "$build/tests/pics_failing_alloc")
-report=$(llvm-cov-14 report "$build/pics" "${objects[@]}" \
+objects=(-object "$build/tests/pics_test" -object "$build/tests/pics_laws_test"
+  -object "$build/tests/pics_alloc_test" -object "$build/bin/pics_failing_alloc")
+report=$(llvm-cov-14 report "$build/bin/pics" "${objects[@]}" \
   -instr-profile="$build/pics.profdata" "${sources[@]}")
 echo "$report"
 missed=$(echo "$report" | awk '$1 == "TOTAL" { print $9 }')
 if [ "$missed" != 0 ]; then
-  llvm-cov-14 show "$build/pics" "${objects[@]}" -instr-profile="$build/pics.profdata" \
+  llvm-cov-14 show "$build/bin/pics" "${objects[@]}" -instr-profile="$build/pics.profdata" \
     -show-line-counts-or-regions "${sources[@]}" | grep -E '^ +[0-9]+\| +0\|' || true
   echo "coverage: $missed lines of pics.cpp and pics_main.cpp never ran" >&2
   exit 1
