@@ -63,6 +63,13 @@ std::string temp_path(const char* what)
     return ::testing::TempDir() + "pics_" + tag + "_" + what;
 }
 
+// Where a run reads, and writes what it is to write to a file.
+struct Files {
+    std::string in;
+    std::string out;
+    std::string err;
+};
+
 #ifdef _WIN32
 
 // One word of a command line, quoted the way the C runtime reads it back.
@@ -83,100 +90,82 @@ std::string quoted(const std::string& word)
     return ret + '"';
 }
 
-// Starts `exe` with the given standard streams and waits for it; 0 and a
-// failure are returned if it cannot be started or does not end in time.
-int start_and_wait(const char* exe, const std::vector<std::string>& args, HANDLE in, HANDLE out,
-                   HANDLE err, const std::vector<std::string>& env)
+// This process's environment with `env` added, as CreateProcess takes it.
+std::string environment_with(const std::vector<std::string>& env)
 {
-    std::string command_line = quoted(exe);
-    for (const std::string& arg : args) {
-        command_line += ' ' + quoted(arg);
-    }
-    std::string environment;
+    std::string ret;
     if (LPCH block = GetEnvironmentStringsA()) {
         for (LPCH e = block; *e != '\0'; e += std::strlen(e) + 1) {
-            environment.append(e, std::strlen(e) + 1);
+            ret.append(e, std::strlen(e) + 1);
         }
         FreeEnvironmentStringsA(block);
     }
     for (const std::string& word : env) {
-        environment.append(word.c_str(), word.size() + 1);
+        ret.append(word.c_str(), word.size() + 1);
     }
-    environment += '\0';
-
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in;
-    startup.hStdOutput = out;
-    startup.hStdError = err;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(exe, command_line.data(), nullptr, nullptr, TRUE, 0, environment.data(),
-                        nullptr, &startup, &process)) {
-        ADD_FAILURE() << "cannot start " << exe << ": error " << GetLastError();
-        return -1;
-    }
-    CloseHandle(process.hThread);
-    const auto limit = static_cast<DWORD>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(run_time_limit).count());
-    DWORD status = 0;
-    if (WaitForSingleObject(process.hProcess, limit) != WAIT_OBJECT_0) {
-        TerminateProcess(process.hProcess, 1);
-        WaitForSingleObject(process.hProcess, INFINITE);
-        ADD_FAILURE() << exe << " did not end within " << run_time_limit.count() << " s";
-        a_run_timed_out = true;
-    }
-    GetExitCodeProcess(process.hProcess, &status);
-    CloseHandle(process.hProcess);
-    return static_cast<int>(status);
+    return ret + '\0';
 }
 
-// Runs `exe` with `args`, `input` on standard input and standard output sent
-// where `output` says; `env` is added to this process's environment.
-Result run(const char* exe, const std::vector<std::string>& args, const std::string& input,
-           Output output, const std::vector<std::string>& env = {})
+// Starts `exe` on `files`, with standard output where `output` says, and
+// waits for it to end. Returns its exit status, or -1 if it cannot start.
+int start_and_wait(const char* exe, const std::vector<std::string>& args, const Files& files,
+                   Output output, const std::vector<std::string>& env)
 {
-    if (a_run_timed_out) {
-        return {-1, "", ""};
-    }
-    const std::string in_path = temp_path("in");
-    const std::string out_path = temp_path("out");
-    const std::string err_path = temp_path("err");
-    std::ofstream(in_path, std::ios::binary) << input;
-
     SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
     const auto open = [&inherited](const std::string& path, DWORD access, DWORD disposition) {
         return CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
                            disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     };
-    HANDLE in = open(in_path, GENERIC_READ, OPEN_EXISTING);
-    HANDLE err = open(err_path, GENERIC_WRITE, CREATE_ALWAYS);
-    HANDLE out = INVALID_HANDLE_VALUE;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = open(files.in, GENERIC_READ, OPEN_EXISTING);
+    startup.hStdOutput = INVALID_HANDLE_VALUE;
+    startup.hStdError = open(files.err, GENERIC_WRITE, CREATE_ALWAYS);
     switch (output) {
     case Output::file:
-        out = open(out_path, GENERIC_WRITE, CREATE_ALWAYS);
+        startup.hStdOutput = open(files.out, GENERIC_WRITE, CREATE_ALWAYS);
         break;
     case Output::unwritable: {
         HANDLE reader = INVALID_HANDLE_VALUE;
-        CreatePipe(&reader, &out, &inherited, 0);
+        CreatePipe(&reader, &startup.hStdOutput, &inherited, 0);
         CloseHandle(reader);
         break;
     }
     case Output::closed:
         break;
     }
-    Result result = {start_and_wait(exe, args, in, out, err, env), "", ""};
-    for (HANDLE handle : {in, out, err}) {
+
+    std::string command_line = quoted(exe);
+    for (const std::string& arg : args) {
+        command_line += ' ' + quoted(arg);
+    }
+    std::string environment = environment_with(env);
+    PROCESS_INFORMATION process = {};
+    const bool started = CreateProcessA(exe, command_line.data(), nullptr, nullptr, TRUE, 0,
+                                        environment.data(), nullptr, &startup, &process) != 0;
+    for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
         if (handle != INVALID_HANDLE_VALUE) {
             CloseHandle(handle);
         }
     }
-    result.out = output == Output::file ? read_file(out_path) : "";
-    result.err = read_file(err_path);
-    std::remove(in_path.c_str());
-    std::remove(out_path.c_str());
-    std::remove(err_path.c_str());
-    return result;
+    if (!started) {
+        ADD_FAILURE() << "cannot start " << exe << ": error " << GetLastError();
+        return -1;
+    }
+    CloseHandle(process.hThread);
+    const auto limit = static_cast<DWORD>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(run_time_limit).count());
+    if (WaitForSingleObject(process.hProcess, limit) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        ADD_FAILURE() << exe << " did not end within " << run_time_limit.count() << " s";
+        a_run_timed_out = true;
+    }
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(status);
 }
 
 #else
@@ -200,25 +189,17 @@ int wait_in_time(pid_t pid, const char* exe)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Runs `exe` with `args`, `input` on standard input and standard output sent
-// where `output` says; `env` is added to this process's environment.
-Result run(const char* exe, const std::vector<std::string>& args, const std::string& input,
-           Output output, const std::vector<std::string>& env = {})
+// Starts `exe` on `files`, with standard output where `output` says, and
+// waits for it to end. Returns its exit status, or -1 if it cannot start.
+int start_and_wait(const char* exe, const std::vector<std::string>& args, const Files& files,
+                   Output output, const std::vector<std::string>& env)
 {
-    if (a_run_timed_out) {
-        return {-1, "", ""};
-    }
-    const std::string in_path = temp_path("in");
-    const std::string out_path = temp_path("out");
-    const std::string err_path = temp_path("err");
-    std::ofstream(in_path, std::ios::binary) << input;
-
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, files.in.c_str(), O_RDONLY, 0);
     switch (output) {
     case Output::file:
-        posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(),
+        posix_spawn_file_actions_addopen(&actions, 1, files.out.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         break;
     case Output::unwritable:
@@ -228,7 +209,7 @@ Result run(const char* exe, const std::vector<std::string>& args, const std::str
         posix_spawn_file_actions_addclose(&actions, 1);
         break;
     }
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+    posix_spawn_file_actions_addopen(&actions, 2, files.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
 
     std::vector<std::string> words = {exe};
@@ -252,21 +233,33 @@ Result run(const char* exe, const std::vector<std::string>& args, const std::str
     pid_t pid = 0;
     const int spawn_error = posix_spawn(&pid, exe, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    Result result = {-1, "", ""};
     if (spawn_error != 0) {
         ADD_FAILURE() << "cannot start " << exe << ": " << std::strerror(spawn_error);
-    } else {
-        result.status = wait_in_time(pid, exe);
-        result.out = output == Output::file ? read_file(out_path) : "";
-        result.err = read_file(err_path);
+        return -1;
     }
-    std::remove(in_path.c_str());
-    std::remove(out_path.c_str());
-    std::remove(err_path.c_str());
-    return result;
+    return wait_in_time(pid, exe);
 }
 
 #endif
+
+// Runs `exe` with `args`, `input` on standard input and standard output sent
+// where `output` says; `env` is added to this process's environment.
+Result run(const char* exe, const std::vector<std::string>& args, const std::string& input,
+           Output output, const std::vector<std::string>& env = {})
+{
+    if (a_run_timed_out) {
+        return {-1, "", ""};
+    }
+    const Files files = {temp_path("in"), temp_path("out"), temp_path("err")};
+    std::ofstream(files.in, std::ios::binary) << input;
+    Result result = {start_and_wait(exe, args, files, output, env), "", ""};
+    result.out = output == Output::file ? read_file(files.out) : "";
+    result.err = read_file(files.err);
+    std::remove(files.in.c_str());
+    std::remove(files.out.c_str());
+    std::remove(files.err.c_str());
+    return result;
+}
 
 const std::string expected = read_file(PICS_EXPECTED_OUTPUT);
 
