@@ -4,7 +4,7 @@
 # the install prefix /opt/pics is changed, `build` is this build, app.cpp is
 # the consumer program, and `c++` is this build's compiler with its flags.
 #   readme.sh <build dir> <app.cpp> <static|shared> <compiler> [flags...]
-set -eu
+set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1 app=$2 kind=$3 compiler=$4
 shift 4
@@ -15,12 +15,9 @@ ln -s "$build" "$work/build"
 cp "$app" "$work/app.cpp"
 cd "$work"
 
-c++() { "$compiler" "$@"; }
 # The flags go before the README's own words, as a user's CXXFLAGS would.
-if [ $# -gt 0 ]; then
-  flags=$(for word in "$@"; do printf "'%s' " "$(printf '%s' "$word" | sed "s/'/'\\\\''/g")"; done)
-  eval "c++() { \"\$compiler\" $flags \"\$@\"; }"
-fi
+flags=("$@")
+c++() { "$compiler" "${flags[@]}" "$@"; }
 
 run() {
   echo "--- README: $1"
