@@ -3,16 +3,18 @@
 #   cmake -DEXPECTED=<file> -P run_program.cmake [emulator...] <program>
 cmake_minimum_required(VERSION 3.21)
 
-set(command "")
+# The words after this script's own path are the command.
 math(EXPR last "${CMAKE_ARGC} - 1")
 foreach(k RANGE 1 ${last})
-  if(DEFINED script_at)
-    list(APPEND command "${CMAKE_ARGV${k}}")
-  elseif(CMAKE_ARGV${k} STREQUAL "-P")
-    math(EXPR script_at "${k} + 1")
+  if(CMAKE_ARGV${k} STREQUAL "-P")
+    math(EXPR first "${k} + 2")
+    break()
   endif()
 endforeach()
-list(REMOVE_AT command 0)  # the script itself
+set(command "")
+foreach(k RANGE ${first} ${last})
+  list(APPEND command "${CMAKE_ARGV${k}}")
+endforeach()
 execute_process(COMMAND ${command} OUTPUT_VARIABLE out RESULT_VARIABLE status TIMEOUT 10)
 file(READ "${EXPECTED}" expected)
 if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
