@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 the pics authors
+
 #include "pics.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 the pics authors
+
 // pics: operations on character pictures.
 //
 // A picture is a std::vector<std::string>, one string per line, top to
@@ -30,6 +33,13 @@
 
 #include <string>
 #include <vector>
+
+// The version of this library, by the rules of Semantic Versioning: a
+// program built against one major version works with any later minor or
+// patch version of it.
+#define PICS_VERSION_MAJOR 1
+#define PICS_VERSION_MINOR 0
+#define PICS_VERSION_PATCH 0
 
 // A shared pics on Windows exports its operations from its DLL, and a program
 // that uses it imports them; everywhere else the declarations are plain.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 the pics authors
+
 // pics: prints a sample picture, the sample framed, and the framed sample
 // beside the sample, each followed by an empty line.
 

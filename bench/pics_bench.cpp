@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 the pics authors
+
 // Each operation beside its floor: the least work that can give a result of
 // the same shape, one std::string of the right length per line in a vector
 // reserved to size (for width, a plain loop over the line lengths). At the

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+
 # Cross build for 64-bit Windows with mingw-w64 (Debian's posix thread
 # variant: g++-mingw-w64-x86-64-posix). Its programs, tests included, run
 # here under wine (wine64) through cmake/wine.sh.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
 # Runs a Windows program under wine, for the tests of a cross build: quiet,
 # with no window, in the wine prefix $WINEPREFIX (by default a throwaway one
 # for this user in the temporary folder, made on first use), and with the

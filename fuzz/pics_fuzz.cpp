@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 the pics authors
+
 // Fuzz target: decodes its input into two pictures and checks that every
 // operation, alone and composed with the others, obeys the laws of laws.h:
 // shapes, contents, unchanged arguments, associativity and aliasing. Any

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 the pics authors
+
 // Runs the fuzz target on each file named on the command line, and on every
 // file in each directory named, so that it builds and runs without libFuzzer:
 // with g++, under gdb or valgrind, and as a test over the seed corpus.

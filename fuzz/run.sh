@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
 # Builds the fuzz target (the fuzz preset: clang and libFuzzer) and runs it
 # for a bounded time, starting from the seed corpus. New inputs go to
 # build-fuzz/corpus.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
 # Runs every test of the coverage preset (clang's source-based coverage) and
 # shows which lines of the library and the program ran. Fails unless every
 # line did.

@@ -1,0 +1,89 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
+# The install rules, in three components, so that a packager can take the
+# parts apart:
+#   runtime      the shared library (nothing, for a static build)
+#   development  the header, libpics.a, the libpics.so link or import
+#                library, the CMake package and pics.pc
+#   program      the program and its manual page
+# The licence goes with the library: with runtime in a shared build, with
+# development in a static one.
+
+include(CMakePackageConfigHelpers)
+set(PICS_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/pics)
+
+if(PICS_TYPE STREQUAL "SHARED_LIBRARY")
+  set(pics_library_component runtime)
+  install(TARGETS pics EXPORT pics-shared-targets
+    RUNTIME COMPONENT runtime
+    LIBRARY COMPONENT runtime NAMELINK_COMPONENT development
+    ARCHIVE COMPONENT development)
+  install(EXPORT pics-shared-targets NAMESPACE pics:: DESTINATION ${PICS_CMAKE_DIR}
+    COMPONENT development)
+  set(pics_static_target pics_static)
+else()
+  set(pics_library_component development)
+  set(pics_static_target pics)
+endif()
+# A static and a shared build install their own targets file, so that both
+# can share a prefix.
+install(TARGETS ${pics_static_target} EXPORT pics-static-targets ARCHIVE COMPONENT development)
+install(EXPORT pics-static-targets NAMESPACE pics:: DESTINATION ${PICS_CMAKE_DIR}
+  COMPONENT development)
+install(FILES pics.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT ${pics_library_component})
+
+configure_package_config_file(cmake/pics-config.cmake.in pics-config.cmake
+  INSTALL_DESTINATION ${PICS_CMAKE_DIR})
+write_basic_package_version_file(pics-config-version.cmake COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${PROJECT_BINARY_DIR}/pics-config.cmake
+  ${PROJECT_BINARY_DIR}/pics-config-version.cmake
+  DESTINATION ${PICS_CMAKE_DIR} COMPONENT development)
+
+# pics.pc finds its prefix from where it lies, so that the tree can be
+# moved; a library folder given as an absolute path is written as it is,
+# and the prefix as it is at install time.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(PICS_PC_PREFIX "@PICS_INSTALL_PREFIX@")
+  set(PICS_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
+else()
+  file(RELATIVE_PATH pics_pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+  string(REGEX REPLACE "/$" "" pics_pc_to_prefix "${pics_pc_to_prefix}")
+  set(PICS_PC_PREFIX "\${pcfiledir}/${pics_pc_to_prefix}")
+  set(PICS_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+endif()
+if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(PICS_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
+else()
+  set(PICS_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
+configure_file(cmake/pics.pc.in pics.pc.in @ONLY)
+install(CODE "
+  set(PICS_INSTALL_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+  configure_file(\"${PROJECT_BINARY_DIR}/pics.pc.in\" \"${PROJECT_BINARY_DIR}/pics.pc\" @ONLY)"
+  COMPONENT development)
+install(FILES ${PROJECT_BINARY_DIR}/pics.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  COMPONENT development)
+
+# The program is installed, not exported: pics::pics is the library alone.
+if(PICS_PROGRAM)
+  install(TARGETS pics_main RUNTIME COMPONENT program)
+  if(NOT WIN32)
+    configure_file(pics.1.in pics.1 @ONLY)
+    set(pics_manual ${PROJECT_BINARY_DIR}/pics.1)
+    find_program(PICS_GZIP gzip)
+    if(PICS_GZIP)
+      # Compressed as man pages are, with no name or time in the file.
+      add_custom_command(OUTPUT pics.1.gz
+        COMMAND ${PICS_GZIP} -9nkf pics.1
+        DEPENDS ${PROJECT_BINARY_DIR}/pics.1 VERBATIM)
+      set(pics_manual ${PROJECT_BINARY_DIR}/pics.1.gz)
+    endif()
+    add_custom_target(pics_manual ALL DEPENDS ${pics_manual})
+    install(FILES ${pics_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+  endif()
+endif()
+
+include(cmake/release.cmake)

@@ -1,0 +1,29 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+
+# Compares the shared library with the ABI of pics 1.0.0 kept in
+# tests/libpics.abi, and fails on any change: a removed or changed operation,
+# a changed type. Without debug information in the library only the symbols
+# are compared. After a deliberate, compatible addition (a new operation in
+# a new version node), make the baseline anew from a RelWithDebInfo build
+# with g++:
+#   abidw --no-show-locs --no-corpus-path --headers-dir . --out-file tests/libpics.abi libpics.so
+#
+#   cmake -DABIDIFF=<abidiff or empty> -DBASELINE=... -DLIBRARY=... -DHEADERS=<dir>
+#         -DSKIP=<reason, if the baseline does not apply> -P abi.cmake
+cmake_minimum_required(VERSION 3.21)
+
+if(SKIP)
+  message("skipped: ${SKIP}")
+  return()
+endif()
+if(NOT ABIDIFF)
+  message("skipped: abidiff was not found (Debian's abigail-tools has it)")
+  return()
+endif()
+execute_process(COMMAND ${ABIDIFF} --headers-dir2 "${HEADERS}" "${BASELINE}" "${LIBRARY}"
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the ABI of ${LIBRARY} is not that of ${BASELINE} (abidiff exit ${status})")
+endif()
+message(STATUS "${LIBRARY} has the ABI of ${BASELINE}")

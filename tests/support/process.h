@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 the pics authors
+
+// Runs a program the way a user does, for tests that check what it writes and
+// how it exits: the bytes it is given, where its output goes, its environment
+// and how long it may take are the caller's. Free of any test framework, so
+// that any program can link it; process_posix.cpp and process_windows.cpp
+// hold the two ways of doing it.
+
+#ifndef PICS_TESTS_SUPPORT_PROCESS_H
+#define PICS_TESTS_SUPPORT_PROCESS_H
+
+#include <cerrno>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace process {
+
+// Where the program's standard output goes.
+enum class Output {
+    file,        // a file, whose bytes the result holds
+    unwritable,  // somewhere that takes no bytes: /dev/full on POSIX, a pipe with no reader on
+                 // Windows
+    closed,      // nowhere: the program starts with no standard output
+};
+
+// The error a program sees when it writes to Output::unwritable: a full
+// device on POSIX; on Windows the pipe's ERROR_NO_DATA, its reader being gone,
+// which the C runtime reports as EINVAL.
+#ifdef _WIN32
+inline constexpr int unwritable_error = EINVAL;
+#else
+inline constexpr int unwritable_error = ENOSPC;
+#endif
+
+// How a run ended, and what it wrote.
+struct Result {
+    // The exit status, or 128 + the signal that ended it on POSIX; -1 if the
+    // program did not start.
+    int status = -1;
+    std::string out;  // standard output, byte for byte ("\r\n" stays "\r\n"), if to a file
+    std::string err;  // standard error, byte for byte
+    bool timed_out = false;
+    std::string problem;  // why the program did not start or was ended; empty if neither
+};
+
+// Runs `command`, the program then its arguments, with `input` on standard
+// input and standard output where `output` says; `environment` holds words
+// NAME=value added to this process's environment, each in place of a variable
+// of the same name. A program named without a directory is looked for on the
+// PATH. The streams pass through files in `temp_directory`, or else in TMPDIR
+// (TEMP on Windows), which are gone when run returns.
+//
+// A program still running after `time_limit` is killed and waited for, so
+// that one that hangs fails its test instead of hanging it; the result says
+// timed_out, with what the program wrote until then.
+Result run(const std::vector<std::string>& command, const std::string& input, Output output,
+           const std::vector<std::string>& environment, std::chrono::milliseconds time_limit,
+           const std::string& temp_directory = "");
+
+}  // namespace process
+
+#endif  // PICS_TESTS_SUPPORT_PROCESS_H
