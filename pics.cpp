@@ -10,7 +10,8 @@
 
 // Every result is reserved to its final number of lines, and every line is
 // made in place at its final length: one allocation per line (none when it
-// fits in the string's own buffer), never grown, moved or copied again.
+// fits in the string's own buffer), never grown. The one line made apart is
+// frame's border: copied in as the first line, then moved in as the last.
 
 std::string::size_type width(const std::vector<std::string>& v)
 {

@@ -4,10 +4,12 @@
 // Each operation beside its floor: the least work that can give a result of
 // the same shape, one std::string of the right length per line in a vector
 // reserved to size (for width, a plain loop over the line lengths). At the
-// end, a table gives each operation's time and peak memory as ratios to its
-// floor's, and its time per line at 1,000,000 lines to that at 10,000.
+// end, a table gives, for each operation and number of lines, its time and
+// peak memory as ratios to its floor's, its time per line, and that time per
+// line, and the floor's, as ratios to theirs at 10,000 lines.
 //
-//   pics_bench [--benchmark_repetitions=5 --benchmark_enable_random_interleaving=true]
+//   pics_bench [--benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
+//               --benchmark_min_time=0.1]
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -25,11 +27,10 @@
 
 #include "laws.h"
 #include "pics.h"
+#include "picture.h"
 #include "test_allocator.h"
 
 namespace {
-
-using Picture = std::vector<std::string>;
 
 struct Shape {
     const char* name;

@@ -4,8 +4,8 @@
 #
 # Runs a Windows program under wine, for the tests of a cross build: quiet,
 # with no window, in the wine prefix $WINEPREFIX (by default a throwaway one
-# for this user in the temporary folder, made on first use), and with the
-# mingw-w64 runtime DLLs on the DLL search path after $WINEPATH.
+# for this user in the temporary folder, made on first use). The DLLs a
+# program needs beyond its own folder come from $WINEPATH alone.
 #   wine.sh program.exe [arguments...]
 set -eu
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
@@ -13,11 +13,8 @@ export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/pics-wine-$(id -u)}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
-runtime=$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)
-runtime="$(dirname "$runtime");/usr/x86_64-w64-mingw32/lib"
-export WINEPATH="${WINEPATH:+$WINEPATH;}$runtime"
 
-# A new prefix is made once, and whole, before any test runs in it, not by
+# A new prefix is made once, and whole, before any program runs in it, not by
 # every test that starts at the same time.
 if [ ! -f "$WINEPREFIX/.ready" ]; then
   mkdir -p "$WINEPREFIX"

@@ -22,10 +22,9 @@
 
 #include "laws.h"
 #include "pics.h"
+#include "picture.h"
 
 namespace {
-
-using Picture = std::vector<std::string>;
 
 // Lines times the widest line, over both pictures.
 const std::size_t area_budget = 4096;

@@ -7,9 +7,10 @@
 # are compared. After a deliberate, compatible addition (a new operation in
 # a new version node), make the baseline anew from a RelWithDebInfo build
 # with g++:
-#   abidw --no-show-locs --no-corpus-path --headers-dir . --out-file tests/libpics.abi libpics.so
+#   abidw --no-show-locs --no-corpus-path --header-file pics.h \
+#     --out-file tests/packaging/libpics.abi libpics.so
 #
-#   cmake -DABIDIFF=<abidiff or empty> -DBASELINE=... -DLIBRARY=... -DHEADERS=<dir>
+#   cmake -DABIDIFF=<abidiff or empty> -DBASELINE=... -DLIBRARY=... -DHEADER=<pics.h>
 #         -DSKIP=<reason, if the baseline does not apply> -P abi.cmake
 cmake_minimum_required(VERSION 3.21)
 
@@ -21,7 +22,7 @@ if(NOT ABIDIFF)
   message("skipped: abidiff was not found (Debian's abigail-tools has it)")
   return()
 endif()
-execute_process(COMMAND ${ABIDIFF} --headers-dir2 "${HEADERS}" "${BASELINE}" "${LIBRARY}"
+execute_process(COMMAND ${ABIDIFF} --header-file2 "${HEADER}" "${BASELINE}" "${LIBRARY}"
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the ABI of ${LIBRARY} is not that of ${BASELINE} (abidiff exit ${status})")

@@ -3,13 +3,16 @@
 # Copyright (c) 2026 the pics authors
 #
 # Builds the consumer with a plain compiler command line from what pkg-config
-# says about an installed copy of pics, then runs it (through the emulator,
-# if one is given).
-#   pkg_config.sh <pkgconfig dir> <output> <compiler> [flags...] -- [emulator...]
+# says of the installed pics.pc, and of no other (PKG_CONFIG_LIBDIR, not
+# PKG_CONFIG_PATH, so that no copy installed on the machine is seen), then
+# runs the command after `--`.
+#   pkg_config.sh <pkg-config> <pkgconfig dir> <version> <output> <compiler> [flags...] -- <run...>
 set -euo pipefail
-export PKG_CONFIG_PATH=$1
-output=$2
-shift 2
+pkg_config=$1
+export PKG_CONFIG_LIBDIR=$2
+unset PKG_CONFIG_PATH
+version=$3 output=$4
+shift 4
 compile=()
 while [ "$1" != -- ]; do
   compile+=("$1")
@@ -20,18 +23,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # pkg-config quotes for the shell (a space in a path comes out as "\ "), so
 # its words are read back by the shell, not split at every space.
-eval "pics_flags=($(pkg-config --cflags --libs pics))"
-eval "libdir=$(pkg-config --variable=libdir pics)"
-eval "includedir=$(pkg-config --variable=includedir pics)"
+eval "pics_flags=($("$pkg_config" --cflags --libs pics))"
+eval "libdir=$("$pkg_config" --variable=libdir pics)"
+eval "includedir=$("$pkg_config" --variable=includedir pics)"
 
-mkdir -p "$(dirname "$output")"
-"${compile[@]}" -std=c++17 "$here/consumer.cpp" -o "$output" "${pics_flags[@]}" \
-  -Wl,-rpath,"$libdir"
-
-test "$(pkg-config --modversion pics)" = 1.0.0
-prefix=$(cd "$PKG_CONFIG_PATH/../.." && pwd)
+test "$("$pkg_config" --modversion pics)" = "$version"
+prefix=$(cd "$PKG_CONFIG_LIBDIR/../.." && pwd)
 case "$includedir" in
 "$prefix"/*) ;;
-*) echo "pics.pc points outside $prefix: $includedir" >&2; exit 1 ;;
+*) echo "pics.pc's headers are not under $prefix: $includedir" >&2; exit 1 ;;
 esac
-timeout 10 "$@" "$output"
+
+mkdir -p "$(dirname "$output")"
+"${compile[@]}" "$here/consumers/consumer.cpp" "$here/consumers/legacy.cpp" -o "$output" \
+  "${pics_flags[@]}" -Wl,-rpath,"$libdir"
+exec "$@"

@@ -4,27 +4,35 @@
 #
 # Runs the README's commands for installing the library and building against
 # it with pkg-config, exactly as the README shows them, on this build: only
-# the install prefix /opt/pics is changed, `build` is this build, app.cpp is
-# the consumer program, and `c++` is this build's compiler with its flags.
-#   readme.sh <build dir> <app.cpp> <static|shared> <compiler> [flags...]
+# the install prefix /opt/pics is changed (and /opt/pics/lib to the build's
+# library folder), `build` is this build, app.cpp is the consumer program,
+# and `c++` is this build's compiler with its flags.
+#   readme.sh <build dir> <app.cpp> <static|shared> <libdir> <compiler> [flags...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$1 app=$2 kind=$3 compiler=$4
-shift 4
+build=$1 app=$2 kind=$3 libdir=$4 compiler=$5
+shift 5
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pics-readme.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 ln -s "$build" "$work/build"
 cp "$app" "$work/app.cpp"
 cd "$work"
+case "$libdir" in
+/*) ;;
+*) libdir=$work/prefix/$libdir ;;
+esac
 
 # The flags go before the README's own words, as a user's CXXFLAGS would.
 flags=("$@")
 c++() { "$compiler" "${flags[@]}" "$@"; }
+# Only the install under test is seen, not a copy of pics on the machine.
+export PKG_CONFIG_LIBDIR=$libdir/pkgconfig
 
 run() {
   echo "--- README: $1"
-  commands=$("$here/readme_command.sh" "$1" | sed "s|/opt/pics|$work/prefix|g")
+  commands=$("$here/../support/readme_command.sh" "$1" |
+    sed -e "s|/opt/pics/lib|$libdir|g" -e "s|/opt/pics|$work/prefix|g")
   printf '%s\n' "$commands"
   eval "$commands"
 }
@@ -37,3 +45,6 @@ if [ "$kind" = static ]; then
   ./app
 fi
 run run-shared
+if [ "$kind" = shared ] && command -v readelf >/dev/null; then
+  readelf -d app | grep -E "R(UN)?PATH.*\[([^]]*:)?$libdir(:[^]]*)?\]"
+fi

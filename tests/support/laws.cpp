@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "pics.h"
+#include "picture.h"
 
 namespace {
-
-using Picture = std::vector<std::string>;
 
 std::string::size_type longest(const Picture& v)
 {

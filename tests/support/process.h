@@ -20,8 +20,7 @@ namespace process {
 // Where the program's standard output goes.
 enum class Output {
     file,        // a file, whose bytes the result holds
-    unwritable,  // somewhere that takes no bytes: /dev/full on POSIX, a pipe with no reader on
-                 // Windows
+    unwritable,  // a place that takes no bytes: /dev/full, or on Windows a pipe with no reader
     closed,      // nowhere: the program starts with no standard output
 };
 

@@ -6,7 +6,7 @@
 # that tests and CI run them exactly as the README shows them.
 #   readme_command.sh NAME [README.md]
 set -eu
-readme=${2:-$(dirname "$0")/../README.md}
+readme=${2:-$(dirname "$0")/../../README.md}
 awk -v marker="<!-- command: $1 -->" '
   { line = $0; sub(/^[ \t]+/, "", line) }
   line == marker { found = 1; next }
@@ -17,6 +17,6 @@ awk -v marker="<!-- command: $1 -->" '
     indent = RLENGTH
     next
   }
-  inside { print substr($0, indent + 1) }
-  END { if (!found) exit 1 }
-' "$readme" || { echo "README has no command block $1" >&2; exit 1; }
+  inside { print substr($0, indent + 1); printed = 1 }
+  END { if (!printed) exit 1 }
+' "$readme" || { echo "README has no command block $1, or it is empty" >&2; exit 1; }

@@ -7,6 +7,23 @@
 
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
+
+#include "pics.h"
+
+// ThreadSanitizer's runtime brings an operator new of its own, which a
+// program cannot replace.
+#if defined(__SANITIZE_THREAD__)
+#define TEST_ALLOCATOR_REPLACES_NEW 0
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TEST_ALLOCATOR_REPLACES_NEW 0
+#endif
+#endif
+#ifndef TEST_ALLOCATOR_REPLACES_NEW
+#define TEST_ALLOCATOR_REPLACES_NEW 1
+#endif
 
 namespace {
 
@@ -50,10 +67,22 @@ long test_allocator::live() { return live_count; }
 
 long long test_allocator::peak_bytes() { return peak; }
 
+const char* const test_allocator::why_not_seen =
+    "the library's allocations do not reach this program's operator new: a DLL allocates "
+    "through its own, and ThreadSanitizer's operator new cannot be replaced";
+
+bool test_allocator::sees_library_allocations()
+{
+    // A line too long for any string's own buffer has to be allocated.
+    const std::vector<std::string> v = {std::string(100, 'x')};
+    reset();
+    const bool seen = !frame(v).empty() && allocations() > 0;
+    reset();
+    return seen;
+}
+
 // The other forms of new and delete in the standard library forward to these.
-// A runtime that brings an operator new of its own (ThreadSanitizer's) cannot
-// have it replaced: there nothing is counted, and nothing fails.
-#ifndef TEST_ALLOCATOR_NO_REPLACEMENT
+#if TEST_ALLOCATOR_REPLACES_NEW
 
 namespace {
 
@@ -100,4 +129,4 @@ void operator delete(void* ptr) noexcept
 
 void operator delete(void* ptr, std::size_t /*size*/) noexcept { operator delete(ptr); }
 
-#endif  // TEST_ALLOCATOR_NO_REPLACEMENT
+#endif  // TEST_ALLOCATOR_REPLACES_NEW

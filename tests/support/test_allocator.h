@@ -4,8 +4,7 @@
 // A global operator new that counts what it hands out and can be told to
 // fail, for tests that drive every allocation of an operation into
 // std::bad_alloc and for benchmarks that measure peak memory. Linked into a
-// program, it replaces the allocator for the whole program, unless built
-// with TEST_ALLOCATOR_NO_REPLACEMENT: then it counts nothing.
+// program, it replaces the allocator for the whole program.
 
 #ifndef PICS_TESTS_TEST_ALLOCATOR_H
 #define PICS_TESTS_TEST_ALLOCATOR_H
@@ -37,6 +36,12 @@ long live();
 
 // The most bytes held at once since the reset, beyond what was held then.
 long long peak_bytes();
+
+// Whether the library's own allocations come through this operator new, so
+// that they can be counted and made to fail; tests that need them skip,
+// saying why_not_seen, where they do not.
+bool sees_library_allocations();
+extern const char* const why_not_seen;
 
 }  // namespace test_allocator
 

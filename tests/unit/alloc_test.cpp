@@ -17,14 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "picture.h"
 #include "test_allocator.h"
 
 namespace {
 
-using Picture = std::vector<std::string>;
 using Operation = std::function<Picture(const Picture&, const Picture&)>;
 
-// Below the small buffer of every standard library, and far past it.
+// Too long for the small buffer of any standard library (15 or 22 bytes).
 const std::string long_line(40, 'x');
 
 const struct {
@@ -37,19 +37,12 @@ const struct {
     {"hcat, right first", [](const Picture& a, const Picture& b) { return hcat(b, a); }},
 };
 
-// This program's operator new sees every allocation of the library, or these
-// tests would check nothing: a DLL on Windows allocates through its own, and
-// ThreadSanitizer's operator new cannot be replaced.
 class Allocations : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const Picture v = {long_line};
-        test_allocator::reset();
-        const bool seen = !frame(v).empty() && test_allocator::allocations() > 0;
-        if (!seen) {
-            GTEST_SKIP() << "the library's allocations do not reach this program's operator new "
-                            "(a DLL with an allocator of its own, or a sanitizer's runtime)";
+        if (!test_allocator::sees_library_allocations()) {
+            GTEST_SKIP() << test_allocator::why_not_seen;
         }
     }
 };

@@ -20,24 +20,32 @@
 #include <thread>
 #include <vector>
 
+#include "picture.h"
+
 namespace {
 
-// Ends the process when the checks stop moving on, so that an operation that
-// never returns fails its test within seconds instead of at the time limit.
+// Ends the process when no check has ended for `limit`, so that an operation
+// that never returns fails its test within seconds instead of at the time
+// limit. It looks a tenth of the limit at a time, so that it fires between
+// 1 and 1.1 times the limit after the last check ended.
 class Watchdog {
 public:
     explicit Watchdog(std::chrono::seconds limit)
         : thread_([this, limit] {
               std::unique_lock<std::mutex> lock(mutex_);
-              long seen = 0;
-              while (!stopped_.wait_for(lock, limit, [this] { return stop_; })) {
-                  if (ticks_ == seen) {
+              long seen = ticks_;
+              auto last_progress = std::chrono::steady_clock::now();
+              while (!stopped_.wait_for(lock, limit / 10, [this] { return stop_; })) {
+                  const auto now = std::chrono::steady_clock::now();
+                  if (ticks_ != seen) {
+                      seen = ticks_;
+                      last_progress = now;
+                  } else if (now - last_progress >= limit) {
                       std::fprintf(stderr,
                                    "no check ended in %lld s: an operation never returned\n",
                                    static_cast<long long>(limit.count()));
                       std::abort();
                   }
-                  seen = ticks_;
               }
           })
     {
@@ -64,10 +72,8 @@ private:
     std::thread thread_;
 };
 
-// Seconds that no check comes near, in any build.
-const std::chrono::seconds check_time_limit(5);
-
-using Picture = std::vector<std::string>;
+// Seconds that no check comes near, in any build, times the build's scale.
+const std::chrono::seconds check_time_limit(5 * PICS_TIMEOUT_SCALE);
 
 const std::size_t max_lines = 3;
 const std::size_t max_length = 3;

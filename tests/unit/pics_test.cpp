@@ -9,9 +9,9 @@
 #include <type_traits>
 #include <vector>
 
-namespace {
+#include "picture.h"
 
-using Picture = std::vector<std::string>;
+namespace {
 
 // The declared types are the interface: pictures in by const reference, never
 // copied, and results out by value.
@@ -27,6 +27,16 @@ const std::string long_line(100000, 'x');
 const std::string odd_bytes("\t\0\xc3\xa9\xff", 5);
 
 const Picture sample = {"this is an", "example", "to", "illustrate", "framing"};
+
+// The version a program reads from pics.h is the one the build gives the
+// library's files and package.
+TEST(Pics, VersionMacrosAreTheBuildsVersion)
+{
+    const std::string version = std::to_string(PICS_VERSION_MAJOR) + "." +
+                                std::to_string(PICS_VERSION_MINOR) + "." +
+                                std::to_string(PICS_VERSION_PATCH);
+    EXPECT_EQ(version, PICS_BUILD_VERSION);
+}
 
 // The examples written in pics.h, so that they cannot drift from the code.
 TEST(Pics, HeaderExamples)

@@ -21,12 +21,6 @@
 #include "process.h"
 #include "test_allocator.h"
 
-// How many times longer than usual a run may take in this build: more under
-// a sanitizer or an emulator.
-#ifndef PICS_TIMEOUT_SCALE
-#define PICS_TIMEOUT_SCALE 1
-#endif
-
 namespace {
 
 // The command the Program tests run, replaced by main when given one.

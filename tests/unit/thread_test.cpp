@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-namespace {
+#include "picture.h"
 
-using Picture = std::vector<std::string>;
+namespace {
 
 const std::size_t thread_count = 8;
 const std::size_t iterations = 50;

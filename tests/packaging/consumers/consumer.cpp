@@ -6,6 +6,12 @@
 
 #include <pics.h>
 
+// A program that uses the DLL must be told so, by the CMake package or by
+// pics.pc, for pics.h to import the operations from it.
+#if defined(CONSUMER_EXPECTS_DLL) && !defined(PICS_SHARED)
+#error "pics is a DLL here, and PICS_SHARED is not defined"
+#endif
+
 #include <iostream>
 #include <string>
 #include <vector>

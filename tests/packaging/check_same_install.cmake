@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
+# Installs the build in BUILD into PREFIX and fails unless it holds the same
+# files, byte for byte and link for link, as the install in THEIRS.
+#   cmake -DBUILD=... -DPREFIX=... -DTHEIRS=... -P check_same_install.cmake
+cmake_minimum_required(VERSION 3.21)
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
+  RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "installing ${BUILD} failed")
+endif()
+
+function(contents out root)
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
+  list(SORT files)
+  set(ret "")
+  foreach(file IN LISTS files)
+    if(IS_SYMLINK "${root}/${file}")
+      file(READ_SYMLINK "${root}/${file}" hash)
+      set(hash "-> ${hash}")
+    else()
+      file(SHA256 "${root}/${file}" hash)
+    endif()
+    list(APPEND ret "${file} ${hash}")
+  endforeach()
+  set(${out} "${ret}" PARENT_SCOPE)
+endfunction()
+
+contents(ours "${PREFIX}")
+contents(theirs "${THEIRS}")
+if(NOT ours STREQUAL theirs)
+  list(JOIN ours "\n  " ours)
+  list(JOIN theirs "\n  " theirs)
+  message(FATAL_ERROR "built elsewhere, the install differs:\n  ${ours}\nnot\n  ${theirs}")
+endif()

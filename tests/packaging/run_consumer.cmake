@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
+# Runs a consumer program (through an emulator, if one comes after the
+# script's own arguments) and fails unless it exits 0; first, if RUN_PATH is
+# given, fails unless the program's run path names that folder, so that it
+# finds the library under test and not a copy installed on the machine.
+#   cmake -DPROGRAM=... [-DRUN_PATH=<folder> -DREADELF=...] -P run_consumer.cmake [emulator...]
+cmake_minimum_required(VERSION 3.21)
+
+if(RUN_PATH)
+  execute_process(COMMAND ${READELF} -d "${PROGRAM}" OUTPUT_VARIABLE dynamic)
+  string(REGEX MATCH "\\((RPATH|RUNPATH)\\)[^\n]*\\[([^]]*)\\]" _ "${dynamic}")
+  string(REPLACE ":" ";" folders "${CMAKE_MATCH_2}")
+  if(NOT RUN_PATH IN_LIST folders)
+    message(FATAL_ERROR "${PROGRAM}'s run path '${CMAKE_MATCH_2}' does not name ${RUN_PATH}")
+  endif()
+endif()
+
+set(emulator "")
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(k RANGE 1 ${last})
+  if(CMAKE_ARGV${k} STREQUAL "-P")
+    math(EXPR first "${k} + 2")
+    break()
+  endif()
+endforeach()
+if(first LESS_EQUAL last)
+  foreach(k RANGE ${first} ${last})
+    list(APPEND emulator "${CMAKE_ARGV${k}}")
+  endforeach()
+endif()
+execute_process(COMMAND ${emulator} "${PROGRAM}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} exited with ${status}")
+endif()
