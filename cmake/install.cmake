@@ -11,7 +11,13 @@
 # development in a static one.
 
 include(CMakePackageConfigHelpers)
-set(PICS_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/pics)
+# Under the prefix, where the package finds the header from where it lies,
+# even if the library's folder is given as an absolute path elsewhere.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(PICS_CMAKE_DIR ${CMAKE_INSTALL_DATADIR}/cmake/pics)
+else()
+  set(PICS_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/pics)
+endif()
 
 if(PICS_TYPE STREQUAL "SHARED_LIBRARY")
   set(pics_library_component runtime)

@@ -22,23 +22,17 @@ else()
     VERBATIM)
 endif()
 
-# The packages: Debian's, one a component, on Linux; a ZIP of the whole
-# install tree on Windows. CPack reads what follows from CPackConfig.cmake.
+# The binary packages: on Windows a ZIP of the whole install tree, elsewhere
+# Debian's, one for each install component.
 set(CPACK_PACKAGE_NAME pics)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "the pics authors")
 set(CPACK_PACKAGE_CONTACT "the pics authors <pics-maintainers@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# Empty, not unset: CPack would otherwise take the project's description and
+# set it before the synopsis of each Debian package.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-if(WIN32)
-  set(CPACK_GENERATOR ZIP)
-else()
-  set(CPACK_GENERATOR DEB)
-endif()
-
 set(CPACK_COMPONENTS_ALL development)
 if(PICS_TYPE STREQUAL "SHARED_LIBRARY")
   list(PREPEND CPACK_COMPONENTS_ALL runtime)
@@ -47,59 +41,102 @@ if(PICS_PROGRAM)
   list(APPEND CPACK_COMPONENTS_ALL program)
 endif()
 
-# The library's package is named after its soname, as Debian names them, so
-# that a new ABI can be installed beside the old one.
-set(pics_soname libpics.so.${PROJECT_VERSION_MAJOR})
-set(pics_runtime_package libpics${PROJECT_VERSION_MAJOR})
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  include(CPack)
+  return()
+endif()
+
+# The rest is Debian's.
+set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SOURCE pics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+# The ABI only grows within a soname: a program built against one version
+# runs with any later one.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${pics_runtime_package})
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers
-  ${PROJECT_BINARY_DIR}/nothing/postinst ${PROJECT_BINARY_DIR}/nothing/postrm)
-set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "library of operations on character pictures
-pics treats a picture as lines of text and builds new pictures from old
+set(pics_about "pics treats a picture as lines of text and makes new pictures of old
 ones: it measures the width of a picture, frames a picture in a border of
-asterisks, and sets two pictures one above the other or side by side.
+asterisks, and sets two pictures one above the other or side by side.")
+
+# The library's package is named after its soname, so that a library of a
+# new ABI can be installed beside the old one.
+set(pics_soname libpics.so.${PROJECT_VERSION_MAJOR})
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libpics${PROJECT_VERSION_MAJOR})
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "operations on character pictures - shared library
+${pics_about}
 .
 This package holds the shared library.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libpics-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "library of operations on character pictures - development files
-pics treats a picture as lines of text and builds new pictures from old
-ones: it measures the width of a picture, frames a picture in a border of
-asterisks, and sets two pictures one above the other or side by side.
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "operations on character pictures - development files
+${pics_about}
 .
-This package holds what a C++ program needs to use the library: the header
-pics.h, the shared library's link and the static library, the CMake package
-(find_package(pics)) and the pkg-config file pics.pc.")
+This package holds what a C++ program needs to be built with pics: the
+header pics.h, the link to the shared library, the static library, the
+CMake package for find_package(pics) and the pkg-config file pics.pc.")
 if(PICS_TYPE STREQUAL "SHARED_LIBRARY")
-  # The header and the library it declares come from the same build.
+  # The header must declare what the library it links to defines.
   set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
   set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS runtime)
 endif()
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME pics)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION text)
-set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "sample picture framed and set beside itself
-pics shows the pics library at work: it prints a fixed sample picture of
-five lines of text, the same picture framed in a border of asterisks, and
-the framed picture set beside the plain one.
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "sample picture, framed and set beside itself
+The program pics shows the pics library at work: it prints a fixed sample
+picture of five lines of text, the sample framed in a border of asterisks,
+and the framed sample set beside the plain one.
 .
-The library itself is in the package ${pics_runtime_package}.")
+${pics_about}")
 
+# What the packages need beyond the install tree is made in debian/ of the
+# build folder.
 set(pics_debian_dir ${PROJECT_BINARY_DIR}/debian)
 configure_file(cmake/debian/changelog.in ${pics_debian_dir}/changelog @ONLY)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian/docs.cmake)
-set(CPACK_PICS_DEBIAN_DIR ${pics_debian_dir})
+
+# The template of the symbols file: each version node of the ABI under the
+# version of the first release that had it, x.y.0 for PICS_x.y, so that a
+# program depends on the oldest library that runs it. cmake/debian/stage.cmake
+# has dpkg-gensymbols list the symbols of each node, as dpkg-shlibdeps
+# needs them, and fail if a node has none or a symbol is outside them.
+set(pics_symbols "${pics_soname} ${CPACK_DEBIAN_RUNTIME_PACKAGE_NAME} #MINVER#\n")
+string(APPEND pics_symbols "* Build-Depends-Package: libpics-dev\n")
+file(STRINGS cmake/pics.map pics_nodes REGEX "^PICS_[0-9]+\\.[0-9]+ *{")
+foreach(node IN LISTS pics_nodes)
+  string(REGEX MATCH "^PICS_([0-9]+\\.[0-9]+)" _ "${node}")
+  string(APPEND pics_symbols " (symver)PICS_${CMAKE_MATCH_1} ${CMAKE_MATCH_1}.0\n")
+endforeach()
+file(CONFIGURE OUTPUT ${pics_debian_dir}/symbols.in CONTENT "${pics_symbols}")
+# dpkg-shlibdeps takes the symbols file of a library it finds below a folder
+# that holds DEBIAN/symbols: the packaged library is linked into lib/ there,
+# so that the program's dependency on it is computed like its others.
+set(pics_lookup ${pics_debian_dir}/${CPACK_DEBIAN_RUNTIME_PACKAGE_NAME})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${pics_lookup}/lib)
+
+# The library activates ldconfig's trigger rather than calling ldconfig
+# from maintainer scripts. CPack writes such scripts for a library in
+# /usr/lib unless a postinst and a postrm are named here: the two names,
+# of files that are not there, only stop it (and CPack warns that they
+# are missing).
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
+  ${PROJECT_SOURCE_DIR}/cmake/debian/triggers
+  ${pics_lookup}/DEBIAN/symbols
+  ${pics_debian_dir}/none/postinst
+  ${pics_debian_dir}/none/postrm)
+
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian/stage.cmake)
 set(CPACK_PICS_DEBIAN_SOURCE_DIR ${PROJECT_SOURCE_DIR}/cmake/debian)
+set(CPACK_PICS_DEBIAN_DIR ${pics_debian_dir})
 set(CPACK_PICS_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+set(CPACK_PICS_STRIP ${CMAKE_STRIP})
+set(CPACK_PICS_SONAME ${pics_soname})
+set(CPACK_PICS_LOOKUP ${pics_lookup})
 
 include(CPack)

@@ -13,17 +13,21 @@ cd "$root"
 
 rm -rf "$build/profiles"
 cmake --workflow --preset coverage >/dev/null
-llvm-profdata-14 merge -sparse -o "$build/pics.profdata" "$build"/profiles/*.profraw
+# The LLVM tools of the compiler that built it, whichever version it is.
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+tools=$(dirname "$(readlink -f "$(command -v "$compiler")")")
+tool() { echo "$tools/$1"; }
+"$(tool llvm-profdata)" merge -sparse -o "$build/pics.profdata" "$build"/profiles/*.profraw
 
 sources=("$root/pics.cpp" "$root/pics_main.cpp")
-objects=(-object "$build/tests/pics_test" -object "$build/tests/pics_laws_test"
-  -object "$build/tests/pics_alloc_test" -object "$build/bin/pics_failing_alloc")
-report=$(llvm-cov-14 report "$build/bin/pics" "${objects[@]}" \
+objects=(-object "$build/bin/pics_test" -object "$build/bin/pics_laws_test"
+  -object "$build/bin/pics_alloc_test" -object "$build/bin/pics_failing_alloc")
+report=$("$(tool llvm-cov)" report "$build/bin/pics" "${objects[@]}" \
   -instr-profile="$build/pics.profdata" "${sources[@]}")
 echo "$report"
 missed=$(echo "$report" | awk '$1 == "TOTAL" { print $9 }')
 if [ "$missed" != 0 ]; then
-  llvm-cov-14 show "$build/bin/pics" "${objects[@]}" -instr-profile="$build/pics.profdata" \
+  "$(tool llvm-cov)" show "$build/bin/pics" "${objects[@]}" -instr-profile="$build/pics.profdata" \
     -show-line-counts-or-regions "${sources[@]}" | grep -E '^ +[0-9]+\| +0\|' || true
   echo "coverage: $missed lines of pics.cpp and pics_main.cpp never ran" >&2
   exit 1

@@ -4,7 +4,7 @@
 # Fails unless each install component holds exactly its own files, the
 # shared library has the names and soname of its version, and the program
 # has the run path it needs (RUN_PATH, or none).
-#   cmake -DLISTS=... -DPREFIX=... -DBINDIR=... -DLIBDIR=... -DINCLUDEDIR=...
+#   cmake -DLISTS=... -DPREFIX=... -DBINDIR=... -DLIBDIR=... -DCMAKEDIR=... -DINCLUDEDIR=...
 #         -DDOCDIR=... -DMANDIR=... -DKIND=static|shared -DWINDOWS=ON|OFF
 #         -DCONFIG=<lower-case build type> -DVERSION=... [-DREADELF=...]
 #         [-DRUN_PATH=...] -P check_components.cmake
@@ -20,6 +20,7 @@ function(full out folder)
 endfunction()
 full(bin "${BINDIR}")
 full(lib "${LIBDIR}")
+full(package "${CMAKEDIR}")
 full(include "${INCLUDEDIR}")
 full(doc "${DOCDIR}")
 full(man "${MANDIR}")
@@ -27,9 +28,9 @@ string(REGEX MATCH "^[0-9]+" major "${VERSION}")
 
 set(runtime "")
 set(development "${include}/pics.h" "${lib}/libpics.a" "${lib}/pkgconfig/pics.pc"
-  "${lib}/cmake/pics/pics-config.cmake" "${lib}/cmake/pics/pics-config-version.cmake"
-  "${lib}/cmake/pics/pics-static-targets.cmake"
-  "${lib}/cmake/pics/pics-static-targets-${CONFIG}.cmake")
+  "${package}/pics-config.cmake" "${package}/pics-config-version.cmake"
+  "${package}/pics-static-targets.cmake"
+  "${package}/pics-static-targets-${CONFIG}.cmake")
 set(program "${bin}/pics")
 if(WINDOWS)
   set(program "${bin}/pics.exe")
@@ -38,8 +39,8 @@ else()
 endif()
 if(KIND STREQUAL "shared")
   list(APPEND runtime "${doc}/LICENSE")
-  list(APPEND development "${lib}/cmake/pics/pics-shared-targets.cmake"
-    "${lib}/cmake/pics/pics-shared-targets-${CONFIG}.cmake")
+  list(APPEND development "${package}/pics-shared-targets.cmake"
+    "${package}/pics-shared-targets-${CONFIG}.cmake")
   if(WINDOWS)
     list(APPEND runtime "${bin}/libpics.dll")
     list(APPEND development "${lib}/libpics.dll.a")

@@ -6,13 +6,14 @@
 # says of the installed pics.pc, and of no other (PKG_CONFIG_LIBDIR, not
 # PKG_CONFIG_PATH, so that no copy installed on the machine is seen), then
 # runs the command after `--`.
-#   pkg_config.sh <pkg-config> <pkgconfig dir> <version> <output> <compiler> [flags...] -- <run...>
+#   pkg_config.sh <pkg-config> <prefix> <pkgconfig dir> <version> <output> <compiler> [flags...]
+#     -- <run...>
 set -euo pipefail
-pkg_config=$1
-export PKG_CONFIG_LIBDIR=$2
+pkg_config=$1 prefix=$2
+export PKG_CONFIG_LIBDIR=$3
 unset PKG_CONFIG_PATH
-version=$3 output=$4
-shift 4
+version=$4 output=$5
+shift 5
 compile=()
 while [ "$1" != -- ]; do
   compile+=("$1")
@@ -28,7 +29,6 @@ eval "libdir=$("$pkg_config" --variable=libdir pics)"
 eval "includedir=$("$pkg_config" --variable=includedir pics)"
 
 test "$("$pkg_config" --modversion pics)" = "$version"
-prefix=$(cd "$PKG_CONFIG_LIBDIR/../.." && pwd)
 case "$includedir" in
 "$prefix"/*) ;;
 *) echo "pics.pc's headers are not under $prefix: $includedir" >&2; exit 1 ;;

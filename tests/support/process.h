@@ -4,8 +4,9 @@
 // Runs a program the way a user does, for tests that check what it writes and
 // how it exits: the bytes it is given, where its output goes, its environment
 // and how long it may take are the caller's. Free of any test framework, so
-// that any program can link it; process_posix.cpp and process_windows.cpp
-// hold the two ways of doing it.
+// that any program can link it; process.cpp holds what is the same
+// everywhere, process_posix.cpp and process_windows.cpp the two ways of
+// starting a program and waiting for it.
 
 #ifndef PICS_TESTS_SUPPORT_PROCESS_H
 #define PICS_TESTS_SUPPORT_PROCESS_H

@@ -5,7 +5,7 @@
 // streams opened on files before it starts, and a wait that polls, so that a
 // program that never ends can be ended.
 
-#include "process.h"
+#include "process_platform.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,15 +13,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
+#include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -31,77 +28,13 @@
 
 namespace {
 
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The start of a name for this run's files, in `directory` or else TMPDIR.
-// It holds this process's id and a count of its runs, so that test processes
-// running side by side, and runs one after the other, never share a file.
-std::string unique_prefix(const std::string& directory)
-{
-    static std::atomic<unsigned long> runs_so_far{0};
-    std::string ret = directory;
-    if (ret.empty()) {
-        const char* const tmpdir = std::getenv("TMPDIR");
-        ret = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
-    }
-    if (ret.back() != '/') {
-        ret += '/';
-    }
-    return ret + "pics_run_" + std::to_string(getpid()) + "_" + std::to_string(++runs_so_far) + "_";
-}
-
-// The files one run reads and writes, removed when it is over.
-struct TempFiles {
-    explicit TempFiles(const std::string& prefix)
-        : in(prefix + "in"), out(prefix + "out"), err(prefix + "err")
-    {
-    }
-    ~TempFiles()
-    {
-        for (const std::string* const path : {&in, &out, &err}) {
-            std::remove(path->c_str());
-        }
-    }
-    TempFiles(const TempFiles&) = delete;
-    TempFiles& operator=(const TempFiles&) = delete;
-    TempFiles(TempFiles&&) = delete;
-    TempFiles& operator=(TempFiles&&) = delete;
-
-    const std::string in;
-    const std::string out;
-    const std::string err;
-};
-
-char** inherited_environment()
+char** environment_of_this_process()
 {
 #ifdef __APPLE__
     return *_NSGetEnviron();
 #else
     return environ;
 #endif
-}
-
-std::string name_of(const std::string& variable) { return variable.substr(0, variable.find('=')); }
-
-// This process's environment, less the variables that `added` sets, then `added`.
-std::vector<std::string> environment_with(const std::vector<std::string>& added)
-{
-    std::vector<std::string> ret;
-    for (char** e = inherited_environment(); *e != nullptr; ++e) {
-        const std::string variable = *e;
-        const bool replaced = std::any_of(added.begin(), added.end(), [&](const std::string& word) {
-            return name_of(word) == name_of(variable);
-        });
-        if (!replaced) {
-            ret.push_back(variable);
-        }
-    }
-    ret.insert(ret.end(), added.begin(), added.end());
-    return ret;
 }
 
 // The words as the argv or envp of a new program: pointers into `words`,
@@ -114,15 +47,6 @@ std::vector<char*> pointers_to(std::vector<std::string>& words)
         ret.push_back(word.data());
     }
     ret.push_back(nullptr);
-    return ret;
-}
-
-std::string words_of(const std::vector<std::string>& command)
-{
-    std::string ret;
-    for (const std::string& word : command) {
-        ret += (ret.empty() ? "" : " ") + word;
-    }
     return ret;
 }
 
@@ -154,22 +78,35 @@ void wait_until(pid_t pid, std::chrono::steady_clock::time_point deadline, proce
 
 }  // namespace
 
-process::Result process::run(const std::vector<std::string>& command, const std::string& input,
-                             Output output, const std::vector<std::string>& environment,
-                             std::chrono::milliseconds time_limit,
-                             const std::string& temp_directory)
-{
-    Result result;
-    if (command.empty()) {
-        result.problem = "no program to run";
-        return result;
-    }
-    const TempFiles files(unique_prefix(temp_directory));
-    if (!(std::ofstream(files.in, std::ios::binary) << input)) {
-        result.problem = "cannot write its input to " + files.in;
-        return result;
-    }
+const std::string_view process::platform::folder_separators = "/";
 
+std::string process::platform::temp_directory()
+{
+    const char* const tmpdir = std::getenv("TMPDIR");
+    return tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
+}
+
+unsigned long process::platform::process_id() { return static_cast<unsigned long>(getpid()); }
+
+std::vector<std::string> process::platform::inherited_environment()
+{
+    std::vector<std::string> ret;
+    for (char** e = environment_of_this_process(); *e != nullptr; ++e) {
+        ret.emplace_back(*e);
+    }
+    return ret;
+}
+
+std::string process::platform::name_of(const std::string& variable)
+{
+    return variable.substr(0, variable.find('='));
+}
+
+process::Result process::platform::start_and_wait(const std::vector<std::string>& command,
+                                                  const TempFiles& files, Output output,
+                                                  const std::vector<std::string>& environment,
+                                                  std::chrono::milliseconds time_limit)
+{
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, files.in.c_str(), O_RDONLY, 0);
@@ -189,7 +126,7 @@ process::Result process::run(const std::vector<std::string>& command, const std:
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
     std::vector<std::string> argument_words = command;
-    std::vector<std::string> environment_words = environment_with(environment);
+    std::vector<std::string> environment_words = environment;
     const std::vector<char*> argv = pointers_to(argument_words);
     const std::vector<char*> envp = pointers_to(environment_words);
     const auto deadline = std::chrono::steady_clock::now() + time_limit;
@@ -197,19 +134,12 @@ process::Result process::run(const std::vector<std::string>& command, const std:
     const int spawn_error =
         posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawn_error != 0) {
-        result.problem = "cannot start " + words_of(command) + ": " + std::strerror(spawn_error);
-        return result;
-    }
 
-    wait_until(pid, deadline, result);
-    if (result.timed_out) {
-        result.problem = words_of(command) + " did not end within " +
-                         std::to_string(time_limit.count()) + " ms, and was killed";
-    } else if (!result.problem.empty()) {
-        result.problem = words_of(command) + ": " + result.problem;
+    Result result;
+    if (spawn_error != 0) {
+        result.problem = std::string("cannot start: ") + std::strerror(spawn_error);
+    } else {
+        wait_until(pid, deadline, result);
     }
-    result.out = output == Output::file ? read_file(files.out) : "";
-    result.err = read_file(files.err);
     return result;
 }
