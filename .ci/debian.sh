@@ -86,6 +86,9 @@ inside() {
   timed "a user's build with pkg-config" pkg_config_consumer
   timed "the program /usr/bin/pics" program
   timed "the manual page" manual
+  # The tests see only the build under test, not this installed copy.
+  timed "the tests of the deb build, with the packages installed" \
+    ctest --test-dir build-deb --output-on-failure -j 4
 
   timed "purge" env DEBIAN_FRONTEND=noninteractive apt-get purge -y "${packages[@]}"
   timed "nothing of the packages left" nothing_left

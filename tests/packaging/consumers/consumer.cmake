@@ -10,6 +10,16 @@ get_target_property(pics_type pics::pics TYPE)
 if(PICS_EXPECTED_TYPE AND NOT pics_type STREQUAL PICS_EXPECTED_TYPE)
   message(FATAL_ERROR "pics::pics is a ${pics_type}, not a ${PICS_EXPECTED_TYPE}")
 endif()
+# An installed pics::pics names the folder of its header, which must be the
+# install's own: were it not, the compiler would take any pics.h in its
+# default folders instead.
+get_target_property(pics_imported pics::pics IMPORTED)
+if(pics_imported)
+  get_target_property(pics_includes pics::pics INTERFACE_INCLUDE_DIRECTORIES)
+  if(NOT pics_includes OR (PICS_ONLY_PREFIX_PATH AND NOT pics_includes MATCHES "^${CMAKE_PREFIX_PATH}/"))
+    message(FATAL_ERROR "pics::pics takes its header from '${pics_includes}'")
+  endif()
+endif()
 if(WIN32 AND pics_type STREQUAL "SHARED_LIBRARY")
   target_compile_definitions(consumer PRIVATE CONSUMER_EXPECTS_DLL)
 endif()
