@@ -35,7 +35,8 @@ public:
               std::unique_lock<std::mutex> lock(mutex_);
               long seen = ticks_;
               auto last_progress = std::chrono::steady_clock::now();
-              while (!stopped_.wait_for(lock, limit / 10, [this] { return stop_; })) {
+              const auto step = std::chrono::duration_cast<std::chrono::milliseconds>(limit) / 10;
+              while (!stopped_.wait_for(lock, step, [this] { return stop_; })) {
                   const auto now = std::chrono::steady_clock::now();
                   if (ticks_ != seen) {
                       seen = ticks_;
