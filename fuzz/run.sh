@@ -14,5 +14,5 @@ cd "$root"
 
 cmake --workflow --preset fuzz >/dev/null
 mkdir -p "$build/corpus"
-"$build/fuzz/pics_fuzz" -max_total_time="$seconds" -max_len=1024 -print_final_stats=1 \
+"$build/bin/pics_fuzz" -max_total_time="$seconds" -max_len=1024 -print_final_stats=1 \
   "$build/corpus" "$root/fuzz/corpus"
