@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (end == std::string::npos) {
                 end = text.size();
             }
-            (line < lines_of_a ? a : b).push_back(text.substr(start, end - start));
+            Picture& picture = line < lines_of_a ? a : b;
+            picture.push_back(text.substr(start, end - start));
             start = end + 1;
         }
     }
