@@ -3,7 +3,7 @@
 #
 # Removes a sub-build's folder, so that nothing of an earlier run's cache is
 # left in it, then runs the sub-build: the command after the script's path.
-#   cmake -DFOLDER=... -P fresh_subbuild.cmake ctest --build-and-test ...
+#   cmake -DFOLDER=... -P fresh_subbuild.cmake -- ctest --build-and-test ...
 cmake_minimum_required(VERSION 3.21)
 
 include(${CMAKE_CURRENT_LIST_DIR}/trailing_command.cmake)

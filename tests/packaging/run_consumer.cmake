@@ -1,13 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Runs a consumer program (through an emulator, if one comes after the
-# script's own arguments) and fails unless it exits 0 within TIME_LIMIT
-# seconds. First, if RUN_PATH is given, fails unless the program's run path
-# names that folder, so that it finds the library under test and not a copy
-# installed on the machine.
+# Runs a consumer program (through an emulator, if one comes after `--`) and
+# fails unless it exits 0 within TIME_LIMIT seconds. First, if RUN_PATH is
+# given, fails unless the program's run path names that folder, so that it
+# finds the library under test and not a copy installed on the machine.
 #   cmake -DPROGRAM=... -DTIME_LIMIT=<seconds> [-DRUN_PATH=<folder> -DREADELF=...]
-#         -P run_consumer.cmake [emulator...]
+#         -P run_consumer.cmake -- [emulator...]
 cmake_minimum_required(VERSION 3.21)
 
 if(RUN_PATH)

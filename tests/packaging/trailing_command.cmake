@@ -1,14 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Included by a script run as `cmake [-D...] -P <script> <command...>`: sets
-# `command` to the words after the script's path.
+# Included by a script run as `cmake [-D...] -P <script> -- <command...>`:
+# sets `command` to the words after the `--`, which cmake leaves alone (with
+# no `--`, it would take a `-D` or `-P` among them as its own).
 
 set(command "")
+set(first ${CMAKE_ARGC})
 math(EXPR last "${CMAKE_ARGC} - 1")
 foreach(k RANGE 1 ${last})
-  if(CMAKE_ARGV${k} STREQUAL "-P")
-    math(EXPR first "${k} + 2")
+  if(CMAKE_ARGV${k} STREQUAL "--")
+    math(EXPR first "${k} + 1")
     break()
   endif()
 endforeach()
