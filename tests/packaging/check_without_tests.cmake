@@ -17,7 +17,10 @@ endif()
 if(NOT EXISTS "${BUILD}/${PROGRAM}")
   message(FATAL_ERROR "the default target did not build ${PROGRAM}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${BUILD}/install"
+# Staged with DESTDIR, so that a library folder given as an absolute path
+# stays inside this build too.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${BUILD}/staged
+    ${CMAKE_COMMAND} --install "${BUILD}" --prefix /install
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the build does not install")
