@@ -6,12 +6,8 @@
 #   cmake -DBUILD=... -DPREFIX=... -DTHEIRS=... -P check_same_install.cmake
 cmake_minimum_required(VERSION 3.21)
 
-file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
-  RESULT_VARIABLE status OUTPUT_QUIET)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "installing ${BUILD} failed")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
+install_build("${BUILD}" "${PREFIX}")
 
 function(contents out root)
   file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")

@@ -7,10 +7,6 @@
 #   cmake -DBUILD=... -DPREFIX=... -DOURS=... -P install_side_by_side.cmake
 cmake_minimum_required(VERSION 3.21)
 
-file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
-  RESULT_VARIABLE status OUTPUT_QUIET)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "installing ${BUILD} failed")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
+install_build("${BUILD}" "${PREFIX}")
 file(COPY "${OURS}/" DESTINATION "${PREFIX}")
