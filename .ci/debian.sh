@@ -122,13 +122,7 @@ uses_system_library() {
 
 program() {
   uses_system_library /usr/bin/pics
-  if [ -x build-deb/bin/pics_program_test ]; then
-    build-deb/bin/pics_program_test --gtest_filter='Program.*' /usr/bin/pics
-  else
-    /usr/bin/pics >"$tmp/output"
-    cmp "$tmp/output" tests/support/expected_output.txt
-    echo "/usr/bin/pics wrote the $(wc -c <"$tmp/output") bytes expected"
-  fi
+  build-deb/bin/pics_program_test --gtest_filter='Program.*' /usr/bin/pics
 }
 
 manual() {
@@ -175,17 +169,9 @@ fi
 
 [ "$(id -u)" -eq 0 ] || fail "run this as root: it mounts the overlays"
 start_all=$(now_ms)
-tools=()
-command -v lintian >/dev/null || tools+=(lintian)
-command -v man >/dev/null || tools+=(man-db)
-command -v pkg-config >/dev/null || tools+=(pkg-config)
-if [ "${#tools[@]}" -gt 0 ]; then
-  timed "tools: ${tools[*]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${tools[@]}"
-fi
 
 # In /tmp, outside the three folders that are overlaid.
-tmp=$(mktemp -d /tmp/pics-debian.XXXXXX)
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/pics-debian.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 package_state >"$tmp/before"
 
