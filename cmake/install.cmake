@@ -48,29 +48,24 @@ install(FILES
   ${PROJECT_BINARY_DIR}/pics-config-version.cmake
   DESTINATION ${PICS_CMAKE_DIR} COMPONENT development)
 
-# pics.pc finds its prefix from where it lies, so that the tree can be
-# moved; a library folder given as an absolute path is written as it is,
-# and the prefix as it is at install time.
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
-  set(PICS_PC_PREFIX "@PICS_INSTALL_PREFIX@")
-  set(PICS_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
-else()
-  file(RELATIVE_PATH pics_pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-  string(REGEX REPLACE "/$" "" pics_pc_to_prefix "${pics_pc_to_prefix}")
-  set(PICS_PC_PREFIX "\${pcfiledir}/${pics_pc_to_prefix}")
-  set(PICS_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
-endif()
-if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
-  set(PICS_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
-else()
-  set(PICS_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
-endif()
+# pics.pc is written at install time, under the destination alone, by
+# cmake/install_pc.cmake, which knows the prefix of the install. A folder
+# given as an absolute path is written as it is, with its spaces escaped:
+# pkg-config would split the flags there.
+foreach(folder LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${folder}}")
+    string(REPLACE " " "\\ " PICS_PC_${folder} "${CMAKE_INSTALL_${folder}}")
+  else()
+    set(PICS_PC_${folder} "\${prefix}/${CMAKE_INSTALL_${folder}}")
+  endif()
+endforeach()
+set(PICS_PC_PREFIX "@PICS_PC_PREFIX@")
 configure_file(cmake/pics.pc.in pics.pc.in @ONLY)
 install(CODE "
-  set(PICS_INSTALL_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
-  configure_file(\"${PROJECT_BINARY_DIR}/pics.pc.in\" \"${PROJECT_BINARY_DIR}/pics.pc\" @ONLY)"
-  COMPONENT development)
-install(FILES ${PROJECT_BINARY_DIR}/pics.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  set(pics_pc_template \"${PROJECT_BINARY_DIR}/pics.pc.in\")
+  set(pics_pc_libdir \"${CMAKE_INSTALL_LIBDIR}\")
+  set(pics_pc_relocatable ${PICS_PC_RELOCATABLE})
+  include(\"${PROJECT_SOURCE_DIR}/cmake/install_pc.cmake\")"
   COMPONENT development)
 
 # The program is installed, not exported: pics::pics is the library alone.
