@@ -38,7 +38,13 @@ install(TARGETS ${pics_static_target} EXPORT pics-static-targets ARCHIVE COMPONE
 install(EXPORT pics-static-targets NAMESPACE pics:: DESTINATION ${PICS_CMAKE_DIR}
   COMPONENT development)
 install(FILES pics.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT ${pics_library_component})
+# In another project's build, GNUInstallDirs may have named the doc folder
+# after that project already.
+set(PICS_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+if(NOT PROJECT_IS_TOP_LEVEL)
+  set(PICS_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/pics)
+endif()
+install(FILES LICENSE DESTINATION ${PICS_DOCDIR} COMPONENT ${pics_library_component})
 
 configure_package_config_file(cmake/pics-config.cmake.in pics-config.cmake
   INSTALL_DESTINATION ${PICS_CMAKE_DIR})
@@ -89,4 +95,8 @@ if(PICS_PROGRAM)
   endif()
 endif()
 
-include(cmake/release.cmake)
+# The source archive and the packages are this project's own: another
+# project that builds pics inside its own has its own, if any.
+if(PROJECT_IS_TOP_LEVEL)
+  include(cmake/release.cmake)
+endif()

@@ -3,8 +3,9 @@
 #
 # Runs a consumer program (through an emulator, if one comes after `--`) and
 # fails unless it exits 0 within TIME_LIMIT seconds. First, if RUN_PATH is
-# given, fails unless the program's run path names that folder, so that it
-# finds the library under test and not a copy installed on the machine.
+# given, fails unless the program's run path names that folder (directly,
+# or from $ORIGIN, the program's own folder), so that it finds the library
+# under test and not a copy installed on the machine.
 #   cmake -DPROGRAM=... -DTIME_LIMIT=<seconds> [-DRUN_PATH=<folder> -DREADELF=...]
 #         -P run_consumer.cmake -- [emulator...]
 cmake_minimum_required(VERSION 3.21)
@@ -13,6 +14,8 @@ if(RUN_PATH)
   execute_process(COMMAND ${READELF} -d "${PROGRAM}" OUTPUT_VARIABLE dynamic)
   string(REGEX MATCH "\\((RPATH|RUNPATH)\\)[^\n]*\\[([^]]*)\\]" _ "${dynamic}")
   string(REPLACE ":" ";" folders "${CMAKE_MATCH_2}")
+  get_filename_component(origin "${PROGRAM}" DIRECTORY)
+  string(REPLACE "$ORIGIN" "${origin}" folders "${folders}")
   set(real_folders "")
   foreach(folder IN LISTS folders)
     file(REAL_PATH "${folder}" folder)
