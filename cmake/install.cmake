@@ -13,7 +13,7 @@
 include(CMakePackageConfigHelpers)
 # Under the prefix, where the package finds the header from where it lies,
 # even if the library's folder is given as an absolute path elsewhere.
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+if(PICS_ABSOLUTE_LIBDIR)
   set(PICS_CMAKE_DIR ${CMAKE_INSTALL_DATADIR}/cmake/pics)
 else()
   set(PICS_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/pics)
