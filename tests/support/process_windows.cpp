@@ -176,8 +176,9 @@ process::Result process::platform::start_and_wait(const std::vector<std::string>
     std::string command_line = command_line_of(command);
     std::string environment_block = block_of(environment);
     PROCESS_INFORMATION child = {};
-    // No program name of its own: CreateProcess finds the first word as a
-    // shell would, on the PATH if it has no directory.
+    // No program name of its own: CreateProcess takes the first word as the
+    // program, and one without a directory it looks for in this program's
+    // folder, the current folder and the system's folders, then on the PATH.
     const bool started = CreateProcessA(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0,
                                         environment_block.data(), nullptr, &startup, &child) != 0;
     const std::string start_error = last_error();
