@@ -25,15 +25,14 @@ std::string read_file(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The start of a name for this run's files, in `directory` or else the
-// platform's temp folder. It holds this process's id and a count of its runs,
-// so that test processes running side by side, and runs one after the other,
-// never share a file.
-std::string unique_prefix(const std::string& directory)
+// The start of a name for this run's files, in the platform's temp folder.
+// It holds this process's id and a count of its runs, so that test processes
+// running side by side, and runs one after the other, never share a file.
+std::string unique_prefix()
 {
     static std::atomic<unsigned long> runs_so_far{0};
     const std::string_view separators = process::platform::folder_separators;
-    std::string ret = directory.empty() ? process::platform::temp_directory() : directory;
+    std::string ret = process::platform::temp_directory();
     if (separators.find(ret.back()) == std::string_view::npos) {
         ret += separators.front();
     }
@@ -90,13 +89,12 @@ process::platform::TempFiles::~TempFiles()
 
 process::Result process::run(const std::vector<std::string>& command, const std::string& input,
                              Output output, const std::vector<std::string>& environment,
-                             std::chrono::milliseconds time_limit,
-                             const std::string& temp_directory)
+                             std::chrono::milliseconds time_limit)
 {
     if (command.empty()) {
         return not_started("no program to run");
     }
-    const platform::TempFiles files(unique_prefix(temp_directory));
+    const platform::TempFiles files(unique_prefix());
     if (!(std::ofstream(files.in, std::ios::binary) << input)) {
         return not_started("cannot write its input to " + files.in);
     }

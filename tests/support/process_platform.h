@@ -31,8 +31,8 @@ struct TempFiles {
     const std::string err;
 };
 
-// The folder for temp files when the caller names none: TMPDIR or else /tmp;
-// on Windows TEMP or else the system's.
+// The folder for a run's temp files: TMPDIR or else /tmp; on Windows TEMP or
+// else the system's.
 std::string temp_directory();
 
 // The characters that may end a folder's name in a path; the first is the one
