@@ -7,23 +7,17 @@
 
 #include "process.h"
 #include "process_platform.h"
+#include "read_file.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The start of a name for this run's files, in the platform's temp folder.
 // It holds this process's id and a count of its runs, so that test processes
@@ -107,7 +101,7 @@ process::Result process::run(const std::vector<std::string>& command, const std:
     } else if (!result.problem.empty()) {
         result.problem = words_of(command) + ": " + result.problem;
     }
-    result.out = output == Output::file ? read_file(files.out) : "";
-    result.err = read_file(files.err);
+    result.out = output == Output::file ? read_file(files.out).value_or("") : "";
+    result.err = read_file(files.err).value_or("");
     return result;
 }
