@@ -58,16 +58,16 @@ process::Result not_started(const std::string& problem)
     return ret;
 }
 
-std::string words_of(const std::vector<std::string>& command)
+}  // namespace
+
+std::string process::platform::command_line_of(const std::vector<std::string>& command)
 {
     std::string ret;
     for (const std::string& word : command) {
-        ret += (ret.empty() ? "" : " ") + word;
+        ret += (ret.empty() ? "" : " ") + quoted(word);
     }
     return ret;
 }
-
-}  // namespace
 
 process::platform::TempFiles::TempFiles(const std::string& prefix)
     : in(prefix + "in"), out(prefix + "out"), err(prefix + "err")
@@ -96,10 +96,10 @@ process::Result process::run(const std::vector<std::string>& command, const std:
     Result result =
         platform::start_and_wait(command, files, output, environment_with(environment), time_limit);
     if (result.timed_out) {
-        result.problem = words_of(command) + " did not end within " +
+        result.problem = platform::command_line_of(command) + " did not end within " +
                          std::to_string(time_limit.count()) + " ms, and was killed";
     } else if (!result.problem.empty()) {
-        result.problem = words_of(command) + ": " + result.problem;
+        result.problem = platform::command_line_of(command) + ": " + result.problem;
     }
     result.out = output == Output::file ? read_file(files.out).value_or("") : "";
     result.err = read_file(files.err).value_or("");

@@ -41,6 +41,15 @@ extern const std::string_view folder_separators;
 
 unsigned long process_id();
 
+// One word of a command as the program started with it reads it back from a
+// command line: on Windows quoted for its C runtime, on POSIX as it is,
+// since posix_spawn hands a program its words apart.
+std::string quoted(const std::string& word);
+
+// The words of a command, each quoted, between spaces: on Windows the command
+// line CreateProcess takes; everywhere the command as messages show it.
+std::string command_line_of(const std::vector<std::string>& command);
+
 // This process's environment, each variable as NAME=value.
 std::vector<std::string> inherited_environment();
 

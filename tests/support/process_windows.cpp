@@ -43,34 +43,6 @@ struct StandardHandles {
     HANDLE error = INVALID_HANDLE_VALUE;
 };
 
-// One word of a command line, quoted the way the C runtime reads it back:
-// backslashes are doubled only before a quote, which is escaped.
-std::string quoted(const std::string& word)
-{
-    std::string ret = "\"";
-    std::size_t backslashes = 0;
-    for (const char c : word) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        ret.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-        backslashes = 0;
-        ret += c;
-    }
-    ret.append(2 * backslashes, '\\');
-    return ret + '"';
-}
-
-std::string command_line_of(const std::vector<std::string>& command)
-{
-    std::string ret;
-    for (const std::string& word : command) {
-        ret += (ret.empty() ? "" : " ") + quoted(word);
-    }
-    return ret;
-}
-
 // The variables as the block of NUL-terminated words that CreateProcess takes.
 std::string block_of(const std::vector<std::string>& environment)
 {
@@ -93,6 +65,24 @@ std::string last_error() { return "error " + std::to_string(GetLastError()); }
 }  // namespace
 
 const std::string_view process::platform::folder_separators = "\\/";
+
+// Backslashes are doubled only before a quote, which is escaped.
+std::string process::platform::quoted(const std::string& word)
+{
+    std::string ret = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : word) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        ret.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        ret += c;
+    }
+    ret.append(2 * backslashes, '\\');
+    return ret + '"';
+}
 
 std::string process::platform::temp_directory()
 {
