@@ -78,20 +78,18 @@ install(CODE "
 if(PICS_PROGRAM)
   install(TARGETS pics_main RUNTIME COMPONENT program)
   if(NOT WIN32)
-    # Made when the build is configured, so that it is there for any build
-    # that made the program.
     configure_file(pics.1.in pics.1 @ONLY)
-    set(pics_manual ${PROJECT_BINARY_DIR}/pics.1)
-    find_program(PICS_GZIP gzip)
-    if(PICS_GZIP)
-      # Compressed as man pages are, with no name or time in the file.
-      if(${pics_manual} IS_NEWER_THAN ${pics_manual}.gz)
-        execute_process(COMMAND ${PICS_GZIP} -9nc ${pics_manual} OUTPUT_FILE ${pics_manual}.gz
-          COMMAND_ERROR_IS_FATAL ANY)
-      endif()
-      string(APPEND pics_manual .gz)
-    endif()
-    install(FILES ${pics_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+    # Compressed as man pages are, with no name or time in the file.
+    find_program(PICS_GZIP gzip REQUIRED)
+    add_custom_command(OUTPUT pics.1.gz
+      COMMAND ${PICS_GZIP} -9nkf pics.1
+      DEPENDS ${PROJECT_BINARY_DIR}/pics.1 VERBATIM)
+    add_custom_target(pics_manual ALL DEPENDS ${PROJECT_BINARY_DIR}/pics.1.gz)
+    # Installed with the program, the manual page is made with it, so that
+    # any build that made the program installs.
+    add_dependencies(pics_main pics_manual)
+    install(FILES ${PROJECT_BINARY_DIR}/pics.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+      COMPONENT program)
   endif()
 endif()
 
