@@ -48,9 +48,12 @@ struct Result {
 // Runs `command`, the program then its arguments, with `input` on standard
 // input and standard output where `output` says; `environment` holds words
 // NAME=value added to this process's environment, each in place of a variable
-// of the same name. A program named without a directory is looked for on the
-// PATH. The streams pass through files in `temp_directory`, or else in TMPDIR
-// (TEMP on Windows), which are gone when run returns.
+// of the same name. The program is one of this build's: in a cross build it
+// is started through the build's emulator, as CTest starts the tests, unless
+// it starts by itself there (under wine). A program named without a
+// directory is looked for on the PATH, if there is no emulator. The streams
+// pass through files in `temp_directory`, or else in TMPDIR (TEMP on
+// Windows), which are gone when run returns.
 //
 // A program still running after `time_limit` is killed and waited for, so
 // that one that hangs fails its test instead of hanging it; the result says
