@@ -3,11 +3,10 @@
 #
 # Included by a script run as `cmake [-D...] -P <script> -- <command...>`:
 # sets `command` to the words after the `--`, which cmake leaves alone (with
-# no `--`, it would take a `-D` or `-P` among them as its own), all but a few
-# that cmake 3.25 takes wherever they stand, among them -L (and -LA, -LH,
-# -LAH), -N, -i, --system-information and --find-package: so a list that may
-# hold them (an emulator's words) is passed as one -D word instead. A word
-# that holds a `;` stays one word.
+# no `--`, it would take a `-D` or `-P` among them as its own), but for a few
+# that cmake 3.25 takes wherever they stand: -L and its forms, -N and -i,
+# among others. A list that may hold them, such as an emulator's words, goes
+# in one -D word instead. A word that holds a `;` stays one word.
 
 set(command "")
 set(first ${CMAKE_ARGC})

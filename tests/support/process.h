@@ -51,9 +51,9 @@ struct Result {
 // of the same name. The program is one of this build's: in a cross build it
 // is started through the build's emulator, as CTest starts the tests, unless
 // it starts by itself there (under wine). A program named without a
-// directory is looked for on the PATH, if there is no emulator. The streams
-// pass through files in `temp_directory`, or else in TMPDIR (TEMP on
-// Windows), which are gone when run returns.
+// directory is looked for on the PATH, unless it is started through an
+// emulator. The streams pass through files in `temp_directory`, or else in
+// TMPDIR (TEMP on Windows), which are gone when run returns.
 //
 // A program still running after `time_limit` is killed and waited for, so
 // that one that hangs fails its test instead of hanging it; the result says
