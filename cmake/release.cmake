@@ -41,6 +41,21 @@ if(PICS_PROGRAM)
   list(APPEND CPACK_COMPONENTS_ALL program)
 endif()
 
+# What cpack cannot make right it refuses, before it makes anything (see
+# cmake/cpack_project.cmake): a source package, which would hold the build
+# folders of the source tree as well, and Debian packages from a build
+# that does not install into Debian's folders.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_project.cmake)
+set(pics_debian_libdir lib)
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(pics_debian_libdir lib/${CMAKE_LIBRARY_ARCHITECTURE})
+endif()
+set(CPACK_PICS_NOT_DEBIAN "")
+if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr" OR NOT CMAKE_INSTALL_LIBDIR STREQUAL pics_debian_libdir)
+  set(CPACK_PICS_NOT_DEBIAN "this build installs into ${CMAKE_INSTALL_PREFIX} with its library \
+in ${CMAKE_INSTALL_LIBDIR}, where a Debian package has /usr and ${pics_debian_libdir}")
+endif()
+
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   include(CPack)
@@ -112,10 +127,14 @@ configure_file(cmake/debian/changelog.in ${pics_debian_dir}/changelog @ONLY)
 # needs them, and fail if a node has none or a symbol is outside them.
 set(pics_symbols "${pics_soname} ${CPACK_DEBIAN_RUNTIME_PACKAGE_NAME} #MINVER#\n")
 string(APPEND pics_symbols "* Build-Depends-Package: libpics-dev\n")
-file(STRINGS cmake/pics.map pics_nodes REGEX "^PICS_[0-9]+\\.[0-9]+ *{")
-foreach(node IN LISTS pics_nodes)
-  string(REGEX MATCH "^PICS_([0-9]+\\.[0-9]+)" _ "${node}")
-  string(APPEND pics_symbols " (symver)PICS_${CMAKE_MATCH_1} ${CMAKE_MATCH_1}.0\n")
+include(cmake/pics_map.cmake)
+pics_map_read(${PROJECT_SOURCE_DIR}/cmake/pics.map pics_map)
+foreach(node IN LISTS pics_map_NODES)
+  string(REGEX MATCH "^PICS_([0-9]+\\.[0-9]+)$" _ "${node}")
+  if(NOT CMAKE_MATCH_1)
+    message(FATAL_ERROR "cmake/pics.map has the version node ${node}, not PICS_<major>.<minor>")
+  endif()
+  string(APPEND pics_symbols " (symver)${node} ${CMAKE_MATCH_1}.0\n")
 endforeach()
 file(CONFIGURE OUTPUT ${pics_debian_dir}/symbols.in CONTENT "${pics_symbols}")
 # dpkg-shlibdeps takes the symbols file of a library it finds below a folder
@@ -138,7 +157,7 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian/stage.cmake)
 set(CPACK_PICS_DEBIAN_SOURCE_DIR ${PROJECT_SOURCE_DIR}/cmake/debian)
 set(CPACK_PICS_DEBIAN_DIR ${pics_debian_dir})
-set(CPACK_PICS_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+set(CPACK_PICS_DOCDIR ${PICS_DOCDIR})
 set(CPACK_PICS_STRIP ${CMAKE_STRIP})
 set(CPACK_PICS_SONAME ${pics_soname})
 set(CPACK_PICS_LOOKUP ${pics_lookup})

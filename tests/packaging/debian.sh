@@ -280,7 +280,9 @@ in_root cmake --build /root/find_package
 in_root /root/find_package/consumer
 
 say "a build with pkg-config, as C++11"
-in_root bash "$here/pkg_config.sh" pkg-config "$prefix" "$prefix/$libdir/pkgconfig" "$version" \
+# The system's folders are left out, as pkg-config leaves them out.
+expect "pkg-config --cflags --libs pics" "$(in_root pkg-config --cflags --libs pics)" -lpics
+in_root bash "$here/pkg_config.sh" pkg-config "$prefix" "$version" \
   /root/pkg_config/consumer c++ -std=c++11 -- /root/pkg_config/consumer
 
 say "the build's tests, with the packages installed"
