@@ -224,9 +224,10 @@ fi
 echo "lintian found nothing"
 
 say "a fresh Debian 12, with what the build's tests use"
-# The tools that the build's tests run, and man.
-child "$here/debian_root.sh" make "$root" g++ cmake ninja-build make pkgconf abigail-tools \
-  groff-base man-db
+# What the build's tests run or configure (the README's own commands need
+# GoogleTest), and man.
+child "$here/debian_root.sh" make "$root" g++ cmake ninja-build make pkgconf libgtest-dev \
+  abigail-tools groff-base man-db
 binds=(--bind "$source")
 [[ $build == "$source"/* ]] || binds+=(--bind "$build")
 in_root() { child "$here/debian_root.sh" run "$root" "${binds[@]}" -- "$@"; }
@@ -281,7 +282,7 @@ in_root /root/find_package/consumer
 
 say "a build with pkg-config, as C++11"
 # The system's folders are left out, as pkg-config leaves them out.
-expect "pkg-config --cflags --libs pics" "$(in_root pkg-config --cflags --libs pics)" -lpics
+expect "pkg-config --cflags --libs pics" "$(in_root pkg-config --cflags --libs pics | sed "s/ *$//")" -lpics
 in_root bash "$here/pkg_config.sh" pkg-config "$prefix" "$version" \
   /root/pkg_config/consumer c++ -std=c++11 -- /root/pkg_config/consumer
 
