@@ -86,11 +86,14 @@ done
 echo "version $version, $soname in $prefix/$libdir, for $architecture: ${packages[*]}"
 
 say "no warning is an error"
-# -Werror=<warning> is one of Debian's build flags; a plain -Werror is not.
-if grep -E -- '-Werror( |$)' "$build/build.ninja"; then
+# The compile commands, as Ninja or Make has them. -Werror=<warning> is one
+# of Debian's build flags; a plain -Werror is not.
+mapfile -t rules < <(find "$build" -maxdepth 1 -name build.ninja; find "$build/CMakeFiles" -name flags.make)
+[ "${#rules[@]}" -gt 0 ] || fail "$build has no build.ninja or flags.make to read its flags from"
+if grep -E -- '-Werror( |$)' "${rules[@]}"; then
   fail "the build treats warnings as errors, and a new compiler's new warning would fail it"
 fi
-echo "no -Werror in $build/build.ninja"
+echo "no -Werror in the compile commands"
 
 say "control fields"
 expect() {
