@@ -13,7 +13,7 @@
 include(CMakePackageConfigHelpers)
 # Under the prefix, where the package finds the header from where it lies,
 # even if the library's folder is given as an absolute path elsewhere.
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+if(PICS_ABSOLUTE_LIBDIR)
   set(PICS_CMAKE_DIR ${CMAKE_INSTALL_DATADIR}/cmake/pics)
 else()
   set(PICS_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/pics)
@@ -51,7 +51,7 @@ install(FILES
 # pics.pc finds its prefix from where it lies, so that the tree can be
 # moved; a library folder given as an absolute path is written as it is,
 # and the prefix as it is at install time.
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+if(PICS_ABSOLUTE_LIBDIR)
   set(PICS_PC_PREFIX "@PICS_INSTALL_PREFIX@")
   set(PICS_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
 else()
@@ -78,17 +78,14 @@ if(PICS_PROGRAM)
   install(TARGETS pics_main RUNTIME COMPONENT program)
   if(NOT WIN32)
     configure_file(pics.1.in pics.1 @ONLY)
-    set(pics_manual ${PROJECT_BINARY_DIR}/pics.1)
-    find_program(PICS_GZIP gzip)
-    if(PICS_GZIP)
-      # Compressed as man pages are, with no name or time in the file.
-      add_custom_command(OUTPUT pics.1.gz
-        COMMAND ${PICS_GZIP} -9nkf pics.1
-        DEPENDS ${PROJECT_BINARY_DIR}/pics.1 VERBATIM)
-      set(pics_manual ${PROJECT_BINARY_DIR}/pics.1.gz)
-    endif()
-    add_custom_target(pics_manual ALL DEPENDS ${pics_manual})
-    install(FILES ${pics_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+    # Compressed as man pages are, with no name or time in the file.
+    find_program(PICS_GZIP gzip REQUIRED)
+    add_custom_command(OUTPUT pics.1.gz
+      COMMAND ${PICS_GZIP} -9nkf pics.1
+      DEPENDS ${PROJECT_BINARY_DIR}/pics.1 VERBATIM)
+    add_custom_target(pics_manual ALL DEPENDS ${PROJECT_BINARY_DIR}/pics.1.gz)
+    install(FILES ${PROJECT_BINARY_DIR}/pics.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+      COMPONENT program)
   endif()
 endif()
 
