@@ -4,13 +4,13 @@
 # Makes the Windows zip the same bytes for the same commit, whenever and
 # wherever it is packed. CPack reads this file twice:
 #
-# - as it starts (CPACK_PROJECT_CONFIG_FILE): the time of the sources becomes
-#   SOURCE_DATE_EPOCH for all that CPack runs. CPack gives it to every file
-#   in the zip, in place of the file's own time, some of them the time of
-#   packaging; and strip, which writes a time into each program and DLL.
-#   It is SOURCE_DATE_EPOCH if that is set already, else the time of the
-#   commit checked out, else that of pics.h: in a source archive every file
-#   has the commit's time.
+# - as it starts (included by cmake/cpack_project.cmake): the time of the
+#   sources becomes SOURCE_DATE_EPOCH for all that CPack runs. CPack gives it
+#   to every file in the zip, in place of the file's own time, some of them
+#   the time of packaging; and strip, which writes a time into each program
+#   and DLL. It is SOURCE_DATE_EPOCH if that is set already, else the time
+#   of the commit checked out, else that of pics.h: in a source archive
+#   every file has the commit's time.
 # - once the zip is made (CPACK_POST_BUILD_SCRIPTS): it is made again from
 #   the same files in the order of their names, where CPack takes the order
 #   in which the file system lists a folder, which differs between file
