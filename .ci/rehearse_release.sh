@@ -23,18 +23,15 @@ fail() {
   echo "FAILED: $*" >&2
   exit 1
 }
-quiet() {
-  "$@" >"$work/log" 2>&1 || { tail -n 60 "$work/log"; return 1; }
-}
 
 git clone -q "$root" "$clone"
 cd "$clone"
 
 echo "--- the first build: the source archive and the Debian packages"
-quiet cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-quiet cmake --build build --target dist
-quiet cmake --preset deb -DBUILD_TESTING=OFF
-quiet cmake --build build-deb --target package
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build build --target dist
+cmake --preset deb -DBUILD_TESTING=OFF
+cmake --build build-deb --target package
 ls build/pics-*.tar.gz build-deb/*.deb
 
 echo "--- the release: pics.h, CHANGELOG.md, committed"
@@ -51,8 +48,8 @@ git -c user.name=rehearsal -c user.email=rehearsal@example.org commit -q -am "Re
 echo "$old -> $new, of $date"
 
 echo "--- built again in the same folders"
-quiet cmake --build build --target dist
-quiet cmake --build build-deb --target package
+cmake --build build --target dist
+cmake --build build-deb --target package
 
 echo "--- every artefact says $new"
 archive=build/pics-$new.tar.gz

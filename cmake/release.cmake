@@ -90,14 +90,18 @@ asterisks, and sets two pictures one above the other or side by side.")
 # new ABI can be installed beside the old one.
 set(pics_soname libpics.so.${PROJECT_VERSION_MAJOR})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libpics${PROJECT_VERSION_MAJOR})
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+# Multi-Arch: the library and its development files install for several
+# architectures side by side, and the program serves a user of any. CPack
+# 3.25 has no variable for the field, but it writes each field's value as
+# given, so the field goes on a line of its own after the section's.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION "libs\nMulti-Arch: same")
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "operations on character pictures - shared library
 ${pics_about}
 .
 This package holds the shared library.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libpics-dev)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION "libdevel\nMulti-Arch: same")
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "operations on character pictures - development files
 ${pics_about}
 .
@@ -111,7 +115,7 @@ if(PICS_TYPE STREQUAL "SHARED_LIBRARY")
 endif()
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME pics)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION text)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION "text\nMulti-Arch: foreign")
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "sample picture, framed and set beside itself
 The program pics shows the pics library at work: it prints a fixed sample
 picture of five lines of text, the sample framed in a border of asterisks,

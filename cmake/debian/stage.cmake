@@ -9,6 +9,18 @@ endif()
 find_program(PICS_GZIP gzip REQUIRED)
 find_program(PICS_GENSYMBOLS dpkg-gensymbols REQUIRED)
 find_program(PICS_STRIP NAMES ${CPACK_PICS_STRIP} strip REQUIRED)
+find_program(PICS_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+
+# Each file in the packages carries the time of the newest entry of the
+# Debian changelog, not the time of packaging, as Debian's own tools give
+# it, unless SOURCE_DATE_EPOCH says another: the same sources make the same
+# bytes whenever they are packaged.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND ${PICS_PARSECHANGELOG} -l ${CPACK_PICS_DEBIAN_DIR}/changelog
+      -STimestamp
+    OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+endif()
 
 # Debian wants a package's copyright and changelog in /usr/share/doc/<package>
 # and no other licence file, whereas the install rules put the licence in

@@ -1,0 +1,298 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
+# Checks the Debian packages that `cmake --workflow --preset deb` made, as a
+# packager and a user would find them:
+# - the build treats no warning as an error;
+# - each package's control fields, relations, shlibs, symbols, copyright and
+#   files are those the build says they must be: its version, its soname,
+#   its library's symbols, the program's needs, its install components;
+# - lintian finds nothing, at any level;
+# - on a fresh Debian 12 (debian_root.sh), each package installed alone is
+#   refused unless what it needs is there; the three installed together
+#   serve the program's test, a CMake project and a pkg-config build, both
+#   C++11, and the build's own tests; purged, they leave nothing.
+# Runs as root, with lintian, mmdebstrap and dpkg-dev. Whatever happens, it
+# leaves nothing behind: its temporary files, lintian's among them, and the
+# Debian 12 go when it ends, once every process it started has ended.
+#   tests/packaging/debian.sh [build folder, build-deb by default]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source=$(cd "$here/../.." && pwd)
+build=$(cd "${1:-$source/build-deb}" && pwd)
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+say() { printf '\n--- %s\n' "$*"; }
+
+for tool in lintian mmdebstrap dpkg-deb dpkg-parsechangelog readelf nm; do
+  command -v "$tool" >/dev/null || fail "this check needs $tool"
+done
+[ "$(id -u)" -eq 0 ] || fail "this check runs as root, to make and enter a Debian 12"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/pics-debian.XXXXXX")
+root=$work/root
+finish() {
+  local status=$?
+  local children
+  children=$(jobs -p)
+  if [ -n "$children" ]; then
+    # shellcheck disable=SC2086 # one number each
+    kill -TERM $children 2>/dev/null || true
+  fi
+  wait || true
+  if [ -d "$root" ]; then
+    "$here/debian_root.sh" remove "$root" || status=1
+  fi
+  [ ! -d "$root" ] && rm -rf "$work"
+  exit "$status"
+}
+trap finish EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+# A child in the background, waited for, so that a signal is handled at once.
+child() {
+  "$@" &
+  wait "$!"
+}
+export LC_ALL=C TMPDIR=$work
+
+say "what the build says"
+cache=$build/CMakeCache.txt
+[ -f "$cache" ] || fail "$build is not a build folder"
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$cache"; }
+version=$(cached CMAKE_PROJECT_VERSION)
+libdir=$(cached CMAKE_INSTALL_LIBDIR)
+prefix=$(cached CMAKE_INSTALL_PREFIX)
+architecture=$(dpkg --print-architecture)
+# Each install component as the build installs it, which its package holds.
+components=(runtime development program)
+for component in "${components[@]}"; do
+  DESTDIR=$work/install/$component cmake --install "$build" --component "$component" >/dev/null
+done
+library=$(find "$work/install/runtime" -type f -name 'libpics.so.*')
+soname=$(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]$/\1/p')
+major=${soname##*.so.}
+library_package=libpics$major
+packages=("$library_package" libpics-dev pics)
+debs=()
+for package in "${packages[@]}"; do
+  debs+=("$build/${package}_${version}_$architecture.deb")
+  [ -f "${debs[-1]}" ] || fail "no ${debs[-1]}"
+done
+echo "version $version, $soname in $prefix/$libdir, for $architecture: ${packages[*]}"
+
+say "no warning is an error"
+# The compile commands, as Ninja or Make has them. -Werror=<warning> is one
+# of Debian's build flags; a plain -Werror is not.
+mapfile -t rules < <(find "$build" -maxdepth 1 -name build.ninja; find "$build/CMakeFiles" -name flags.make)
+[ "${#rules[@]}" -gt 0 ] || fail "$build has no build.ninja or flags.make to read its flags from"
+if grep -E -- '-Werror( |$)' "${rules[@]}"; then
+  fail "the build treats warnings as errors, and a new compiler's new warning would fail it"
+fi
+echo "no -Werror in the compile commands"
+
+say "control fields"
+expect() {
+  if [ "$2" != "$3" ]; then
+    fail "$1 is '$2', and must be '$3'"
+  fi
+  echo "$1: $2"
+}
+# The relation to another package named in a Depends field, or nothing.
+relation() { tr ',' '\n' <<<"$1" | sed 's/^ *//' | awk -v name="$2" '$1 == name'; }
+# The version of the newest ABI node whose symbols a file takes from the
+# library: x.y.0 for PICS_x.y.
+minimum_version() {
+  nm -D --undefined-only --with-symbol-versions "$1" | sed -n 's/.*@PICS_\([0-9.]*\)$/\1.0/p' |
+    sort -V | tail -n 1
+}
+for i in 0 1 2; do
+  deb=${debs[i]} package=${packages[i]}
+  for name in Package Version Architecture Source Priority; do
+    want=$package
+    case $name in
+    Version) want=$version ;;
+    Architecture) want=$architecture ;;
+    Source) want=pics ;;
+    Priority) want=optional ;;
+    esac
+    expect "$package's $name" "$(dpkg-deb --field "$deb" "$name")" "$want"
+  done
+  depends=$(dpkg-deb --field "$deb" Depends)
+  echo "$package's Depends: $depends"
+  expect "$package's Pre-Depends" "$(dpkg-deb --field "$deb" Pre-Depends)" ""
+done
+expect "$library_package's Section" "$(dpkg-deb --field "${debs[0]}" Section)" libs
+expect "$library_package's Multi-Arch" "$(dpkg-deb --field "${debs[0]}" Multi-Arch)" same
+expect "libpics-dev's Section" "$(dpkg-deb --field "${debs[1]}" Section)" libdevel
+expect "libpics-dev's Multi-Arch" "$(dpkg-deb --field "${debs[1]}" Multi-Arch)" same
+expect "pics's Section" "$(dpkg-deb --field "${debs[2]}" Section)" text
+expect "pics's Multi-Arch" "$(dpkg-deb --field "${debs[2]}" Multi-Arch)" foreign
+# The header declares what this very library defines.
+expect "libpics-dev's Depends" "$(dpkg-deb --field "${debs[1]}" Depends)" \
+  "$library_package (= $version)"
+# A program needs a library at least as new as the newest symbol it takes.
+expect "pics's relation to $library_package" \
+  "$(relation "$(dpkg-deb --field "${debs[2]}" Depends)" "$library_package")" \
+  "$library_package (>= $(minimum_version "$work/install/program$prefix/bin/pics"))"
+# The library and the program need the C++ runtime and the C library, each
+# at a version, as dpkg-shlibdeps finds them.
+for i in 0 2; do
+  for needed in libc6 libstdc++6; do
+    [[ $(relation "$(dpkg-deb --field "${debs[i]}" Depends)" "$needed") == "$needed (>= "* ]] ||
+      fail "${packages[i]} does not depend on a version of $needed"
+  done
+done
+
+say "shlibs and symbols"
+control_file() { dpkg-deb --ctrl-tarfile "$1" | tar -xO "./$2"; }
+# Any later library of the same soname serves a program built with this one.
+expect "$library_package's shlibs" "$(control_file "${debs[0]}" shlibs)" \
+  "libpics $major $library_package (>= $version)"
+# Each ABI node, and each symbol under its node, with the version of the
+# first release that had the node: x.y.0 for PICS_x.y.
+{
+  echo "$soname $library_package #MINVER#"
+  echo "* Build-Depends-Package: libpics-dev"
+  nm -D --defined-only --with-symbol-versions "$library" | sed -n \
+    -e 's/^.* A PICS_\([0-9.]*\)$/ PICS_\1@PICS_\1 \1.0/p' \
+    -e 's/^.* \([^ ]*\)@@PICS_\([0-9.]*\)$/ \1@PICS_\2 \2.0/p' | sort
+} >"$work/symbols"
+control_file "${debs[0]}" symbols >"$work/packaged-symbols"
+diff -u "$work/symbols" "$work/packaged-symbols" ||
+  fail "$library_package's symbols file is not that of $soname"
+cat "$work/symbols"
+for i in 1 2; do
+  if dpkg-deb --ctrl-tarfile "${debs[i]}" | tar -t | grep -E '^\./(shlibs|symbols)$'; then
+    fail "${packages[i]} holds no shared library, and so no shlibs or symbols file"
+  fi
+done
+
+say "files"
+# The component's files, but in /usr/share/doc only the package's own
+# copyright and changelog, as Debian wants them: not the licence that the
+# install puts in the doc folder of pics.
+for i in 0 1 2; do
+  deb=${debs[i]} package=${packages[i]}
+  (
+    cd "$work/install/${components[i]}"
+    find . ! -type d ! -path "./usr/share/doc/*" -printf '%p\n'
+    printf '%s\n' "./usr/share/doc/$package/changelog.gz" "./usr/share/doc/$package/copyright"
+  ) | sed 's|^\.||' | sort >"$work/files-expected"
+  dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\.||' | sort >"$work/files"
+  diff -u "$work/files-expected" "$work/files" ||
+    fail "$package holds other files than the ${components[i]} component's"
+  dpkg-deb --contents "$deb"
+done
+
+say "copyright and changelog"
+# The licence's text, as a stand-alone License paragraph of
+# debian/copyright holds it: each line indented by a space, an empty line
+# as " .".
+{
+  echo "License: MIT"
+  sed -n '/^Permission/,$p' "$source/LICENSE" | sed 's/^$/./; s/^/ /'
+} >"$work/license"
+holder=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
+for i in 0 1 2; do
+  deb=${debs[i]} package=${packages[i]}
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$package/copyright" >"$work/copyright"
+  # The stand-alone paragraph, the one with text.
+  awk 'BEGIN { RS = ""; FS = "\n" } $1 == "License: MIT" && NF > 1' "$work/copyright" \
+    >"$work/packaged-license"
+  diff -u "$work/license" "$work/packaged-license" ||
+    fail "$package's copyright does not hold the licence of LICENSE"
+  grep -Fx "Copyright: $holder" "$work/copyright" >/dev/null ||
+    fail "$package's copyright does not name LICENSE's holder, $holder"
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$package/changelog.gz" |
+    gzip -dc >"$work/changelog"
+  expect "$package's changelog" \
+    "$(dpkg-parsechangelog -l "$work/changelog" -SSource) $(dpkg-parsechangelog -l "$work/changelog" -SVersion)" \
+    "pics $version"
+done
+
+say "lintian -I -E --pedantic"
+# Every tag fails, whatever its level.
+status=0
+child lintian -I -E --pedantic --fail-on error,warning,info,pedantic,experimental \
+  "${debs[@]}" >"$work/lintian" || status=$?
+cat "$work/lintian"
+if [ "$status" -ne 0 ] || [ -s "$work/lintian" ]; then
+  fail "lintian found the above (status $status)"
+fi
+echo "lintian found nothing"
+
+say "a fresh Debian 12, with what the build's tests use"
+# What the build's tests run or configure (the README's own commands need
+# GoogleTest), and man.
+child "$here/debian_root.sh" make "$root" g++ cmake ninja-build make pkgconf libgtest-dev \
+  abigail-tools groff-base man-db
+binds=(--bind "$source")
+[[ $build == "$source"/* ]] || binds+=(--bind "$build")
+in_root() { child "$here/debian_root.sh" run "$root" "${binds[@]}" -- "$@"; }
+apt() { in_root env DEBIAN_FRONTEND=noninteractive apt-get -q -y --no-install-recommends "$@"; }
+
+# What of the packages' paths is there, and what dpkg knows of them.
+state() {
+  local path
+  for deb in "${debs[@]}"; do
+    dpkg-deb --fsys-tarfile "$deb" | tar -t
+  done | sed 's|^\.||; s|/$||' | sort -u | while read -r path; do
+    if [ -n "$path" ] && { [ -e "$root$path" ] || [ -L "$root$path" ]; }; then
+      echo "there: $path"
+    fi
+  done
+  dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Package} ${db:Status-Abbrev}\n' \
+    "${packages[@]}" 2>/dev/null || true
+}
+state >"$work/fresh"
+unchanged() {
+  state >"$work/now"
+  diff -u "$work/fresh" "$work/now" || fail "$1"
+}
+
+say "each package alone"
+apt install "${debs[0]}"
+apt purge "${packages[0]}"
+unchanged "the purge of $library_package alone left something"
+for i in 1 2; do
+  status=0
+  apt install "${debs[i]}" >"$work/apt" 2>&1 || status=$?
+  cat "$work/apt"
+  [ "$status" -ne 0 ] || fail "${packages[i]} was installed without $library_package"
+  grep -E "Depends: $library_package( |$)" "$work/apt" >/dev/null ||
+    fail "${packages[i]} was refused, but not for want of $library_package"
+  unchanged "the refused ${packages[i]} left something"
+  echo "${packages[i]} alone is refused, for want of $library_package"
+done
+
+say "the three together"
+apt install "${debs[@]}"
+
+say "the program /usr/bin/pics, as it writes its bytes"
+in_root "$build/bin/pics_program_test" --gtest_filter='Program.*' /usr/bin/pics
+expect "man -w pics" "$(in_root man -w pics)" /usr/share/man/man1/pics.1.gz
+
+say "a CMake project with find_package(pics 1.0), as C++11"
+in_root cmake -S "$here/consumers/find_package" -B /root/find_package -G Ninja \
+  -DCMAKE_CXX_STANDARD=11 -DPICS_EXPECTED_TYPE=SHARED_LIBRARY
+in_root cmake --build /root/find_package
+in_root /root/find_package/consumer
+
+say "a build with pkg-config, as C++11"
+# The system's folders are left out, as pkg-config leaves them out.
+expect "pkg-config --cflags --libs pics" "$(in_root pkg-config --cflags --libs pics | sed "s/ *$//")" -lpics
+in_root bash "$here/pkg_config.sh" pkg-config "$prefix" "$version" \
+  /root/pkg_config/consumer c++ -std=c++11 -- /root/pkg_config/consumer
+
+say "the build's tests, with the packages installed"
+in_root env ${CI:+CI="$CI"} ctest --test-dir "$build" --output-on-failure --no-tests=error -j 4
+
+say "purge"
+apt purge "${packages[@]}"
+unchanged "the purge left something of the packages"
+echo "no file of the packages is left, and dpkg knows none of them"
