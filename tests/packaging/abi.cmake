@@ -10,18 +10,9 @@
 #   abidw --no-show-locs --no-corpus-path --header-file pics.h \
 #     --out-file tests/packaging/libpics.abi libpics.so
 #
-#   cmake -DABIDIFF=<abidiff or empty> -DBASELINE=... -DLIBRARY=... -DHEADER=<pics.h>
-#         -DSKIP=<reason, if the baseline does not apply> -P abi.cmake
+#   cmake -DABIDIFF=... -DBASELINE=... -DLIBRARY=... -DHEADER=<pics.h> -P abi.cmake
 cmake_minimum_required(VERSION 3.21)
 
-if(SKIP)
-  message("skipped: ${SKIP}")
-  return()
-endif()
-if(NOT ABIDIFF)
-  message("skipped: abidiff was not found (Debian's abigail-tools has it)")
-  return()
-endif()
 execute_process(COMMAND ${ABIDIFF} --header-file2 "${HEADER}" "${BASELINE}" "${LIBRARY}"
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
