@@ -13,7 +13,7 @@
 include(CMakePackageConfigHelpers)
 # Under the prefix, where the package finds the header from where it lies,
 # even if the library's folder is given as an absolute path elsewhere.
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+if(PICS_ABSOLUTE_LIBDIR)
   set(PICS_CMAKE_DIR ${CMAKE_INSTALL_DATADIR}/cmake/pics)
 else()
   set(PICS_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/pics)
@@ -51,7 +51,7 @@ install(FILES
 # pics.pc finds its prefix from where it lies, so that the tree can be
 # moved; a library folder given as an absolute path is written as it is,
 # and the prefix as it is at install time.
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+if(PICS_ABSOLUTE_LIBDIR)
   set(PICS_PC_PREFIX "@PICS_INSTALL_PREFIX@")
   set(PICS_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
 else()

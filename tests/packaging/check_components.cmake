@@ -10,21 +10,16 @@
 #         [-DRUN_PATH=...] -P check_components.cmake
 cmake_minimum_required(VERSION 3.21)
 
-# A folder as the install lists name it: under the prefix, or absolute.
-function(full out folder)
-  if(IS_ABSOLUTE "${folder}")
-    set(${out} "${folder}" PARENT_SCOPE)
-  else()
-    set(${out} "${PREFIX}/${folder}" PARENT_SCOPE)
-  endif()
-endfunction()
-full(bin "${BINDIR}")
-full(lib "${LIBDIR}")
-full(package "${CMAKEDIR}")
-full(include "${INCLUDEDIR}")
-full(doc "${DOCDIR}")
-full(man "${MANDIR}")
+# What a component installs, one file a line: under the prefix, relative
+# to it, so that no list holds the prefix's name, whatever characters that
+# has; elsewhere, absolute.
 string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+set(bin "${BINDIR}")
+set(lib "${LIBDIR}")
+set(package "${CMAKEDIR}")
+set(include "${INCLUDEDIR}")
+set(doc "${DOCDIR}")
+set(man "${MANDIR}")
 
 set(runtime "")
 set(development "${include}/pics.h" "${lib}/libpics.a" "${lib}/pkgconfig/pics.pc"
@@ -53,7 +48,12 @@ else()
 endif()
 
 foreach(component runtime development program)
-  file(STRINGS "${LISTS}/${component}.txt" installed)
+  # The list as cmake --install wrote it, absolute, read as text: file(STRINGS)
+  # would cut a line at a letter beyond ASCII.
+  file(READ "${LISTS}/${component}.txt" installed)
+  string(REPLACE "\n${PREFIX}/" "\n" installed "\n${installed}")
+  string(STRIP "${installed}" installed)
+  string(REPLACE "\n" ";" installed "${installed}")
   list(SORT installed)
   list(SORT ${component})
   if(NOT installed STREQUAL ${component})
@@ -67,21 +67,22 @@ endforeach()
 if(NOT READELF)
   return()
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/dynamic_section.cmake)
+cmake_path(ABSOLUTE_PATH bin BASE_DIRECTORY "${PREFIX}")
+cmake_path(ABSOLUTE_PATH lib BASE_DIRECTORY "${PREFIX}")
 # libpics.so -> libpics.so.<major> -> libpics.so.<version>, whose soname is
 # libpics.so.<major>, the name programs ask for.
 if(KIND STREQUAL "shared")
   file(READ_SYMLINK "${lib}/libpics.so" link)
   file(READ_SYMLINK "${lib}/libpics.so.${major}" soname_link)
-  execute_process(COMMAND ${READELF} -d "${lib}/libpics.so.${VERSION}" OUTPUT_VARIABLE dynamic)
-  string(REGEX MATCH "Library soname: \\[([^]]*)\\]" _ "${dynamic}")
+  dynamic_entry(soname "${lib}/libpics.so.${VERSION}" SONAME)
   if(NOT link STREQUAL "libpics.so.${major}" OR NOT soname_link STREQUAL "libpics.so.${VERSION}"
-      OR NOT CMAKE_MATCH_1 STREQUAL "libpics.so.${major}")
+      OR NOT soname STREQUAL "libpics.so.${major}")
     message(FATAL_ERROR "libpics.so links to '${link}', libpics.so.${major} to '${soname_link}',"
-      " and the soname is '${CMAKE_MATCH_1}'")
+      " and the soname is '${soname}'")
   endif()
 endif()
-execute_process(COMMAND ${READELF} -d "${bin}/pics" OUTPUT_VARIABLE dynamic)
-string(REGEX MATCH "\\((RPATH|RUNPATH)\\)[^\n]*\\[([^]]*)\\]" _ "${dynamic}")
-if(NOT "${CMAKE_MATCH_2}" STREQUAL "${RUN_PATH}")
-  message(FATAL_ERROR "the installed program's run path is '${CMAKE_MATCH_2}', not '${RUN_PATH}'")
+dynamic_entry(run_path "${bin}/pics" RUNPATH RPATH)
+if(NOT "${run_path}" STREQUAL "${RUN_PATH}")
+  message(FATAL_ERROR "the installed program's run path is '${run_path}', not '${RUN_PATH}'")
 endif()

@@ -10,7 +10,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
 install_build("${BUILD}" "${PREFIX}")
 
 function(contents out root)
-  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
+  # The folder's name as a pattern that matches it alone, whatever
+  # characters it has: [, ], * and ? each in a class of its own.
+  string(REGEX REPLACE "([][*?])" "[\\1]" pattern "${root}")
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${pattern}/*")
   list(SORT files)
   set(ret "")
   foreach(file IN LISTS files)
@@ -27,6 +30,9 @@ endfunction()
 
 contents(ours "${PREFIX}")
 contents(theirs "${THEIRS}")
+if(NOT ours OR NOT theirs)
+  message(FATAL_ERROR "no file is found in ${PREFIX}, or none in ${THEIRS}")
+endif()
 if(NOT ours STREQUAL theirs)
   list(JOIN ours "\n  " ours)
   list(JOIN theirs "\n  " theirs)

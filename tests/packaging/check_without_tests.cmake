@@ -19,9 +19,5 @@ if(NOT EXISTS "${BUILD}/${PROGRAM}")
 endif()
 # Staged with DESTDIR, so that a library folder given as an absolute path
 # stays inside this build too.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${BUILD}/staged
-    ${CMAKE_COMMAND} --install "${BUILD}" --prefix /install
-  RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the build does not install")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
+install_build("${BUILD}" /install DESTDIR "${BUILD}/staged")

@@ -10,11 +10,8 @@ cmake_minimum_required(VERSION 3.21)
 
 file(REMOVE_RECURSE "${TO}")
 # Not a checkout: no .git, nor the logs and builds that are kept beside it.
-# Brackets, stars and question marks in the folder's name are its own, not
-# the glob's.
-string(REPLACE "[" "[[]" source "${SOURCE}")
-string(REPLACE "*" "[*]" source "${source}")
-string(REPLACE "?" "[?]" source "${source}")
+# The pattern matches the folder's name alone, whatever [, ], * or ? it holds.
+string(REGEX REPLACE "([][*?])" "[\\1]" source "${SOURCE}")
 file(GLOB files LIST_DIRECTORIES false "${source}/*")
 list(FILTER files EXCLUDE REGEX "/(\\.git|build[^/]*)$")
 separate_arguments(versions UNIX_COMMAND "${VERSIONS}")

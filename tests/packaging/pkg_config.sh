@@ -22,11 +22,19 @@ done
 shift
 here=$(cd "$(dirname "$0")" && pwd)
 
-# pkg-config quotes for the shell (a space in a path comes out as "\ "), so
-# its words are read back by the shell, not split at every space.
-eval "pics_flags=($("$pkg_config" --cflags --libs pics))"
-eval "libdir=$("$pkg_config" --variable=libdir pics)"
-eval "includedir=$("$pkg_config" --variable=includedir pics)"
+# pkg-config puts a backslash before a space in a path ("\ "), and before
+# some other bytes (each byte of a letter beyond ASCII), but not before all
+# that the shell takes as its own, such as parentheses; so its words are
+# split where read splits them, which takes each backslash off, byte by byte
+# in the C locale, and are never read as shell code.
+words() {
+  local said LC_ALL=C
+  said=$("$pkg_config" "${@:2}" pics)
+  read -d '' -a "$1" <<<"$said" || true
+}
+words pics_flags --cflags --libs
+words libdir --variable=libdir
+words includedir --variable=includedir
 
 test "$("$pkg_config" --modversion pics)" = "$version"
 case "$includedir" in
@@ -36,5 +44,5 @@ esac
 
 mkdir -p "$(dirname "$output")"
 "${compile[@]}" "$here/consumers/consumer.cpp" "$here/consumers/legacy.cpp" -o "$output" \
-  "${pics_flags[@]}" -Wl,-rpath,"$libdir"
+  "${pics_flags[@]}" -Xlinker -rpath -Xlinker "$libdir"
 exec "$@"

@@ -45,6 +45,8 @@ if [ "$kind" = static ]; then
   ./app
 fi
 run run-shared
-if [ "$kind" = shared ] && command -v readelf >/dev/null; then
-  readelf -d app | grep -E "R(UN)?PATH.*\[([^]]*:)?$libdir(:[^]]*)?\]"
+if [ "$kind" = shared ]; then
+  # Linked with the README's run path, the program loads the library under
+  # test, not a copy installed on the machine.
+  ldd ./app | grep -F "libpics.so.1 => $libdir/libpics.so.1 "
 fi

@@ -6,6 +6,13 @@
 # C++17, code that C++17 rejects, which builds only if pics leaves the
 # project's language level alone.
 
+# CMake gives a program a run path to the shared library as
+# -Wl,-rpath,<folder>, which the compiler splits at the folder's commas;
+# -Xlinker hands the linker the folder whole.
+if(CMAKE_EXECUTABLE_RUNTIME_CXX_FLAG STREQUAL "-Wl,-rpath,")
+  set(CMAKE_EXECUTABLE_RUNTIME_CXX_FLAG "-Xlinker -rpath -Xlinker ")
+endif()
+
 get_target_property(pics_type pics::pics TYPE)
 if(PICS_EXPECTED_TYPE AND NOT pics_type STREQUAL PICS_EXPECTED_TYPE)
   message(FATAL_ERROR "pics::pics is a ${pics_type}, not a ${PICS_EXPECTED_TYPE}")
@@ -16,7 +23,11 @@ endif()
 get_target_property(pics_imported pics::pics IMPORTED)
 if(pics_imported)
   get_target_property(pics_includes pics::pics INTERFACE_INCLUDE_DIRECTORIES)
-  if(NOT pics_includes OR (PICS_ONLY_PREFIX_PATH AND NOT pics_includes MATCHES "^${CMAKE_PREFIX_PATH}/"))
+  set(pics_in_prefix ON)
+  if(PICS_ONLY_PREFIX_PATH)
+    cmake_path(IS_PREFIX CMAKE_PREFIX_PATH "${pics_includes}" NORMALIZE pics_in_prefix)
+  endif()
+  if(NOT pics_includes OR NOT pics_in_prefix)
     message(FATAL_ERROR "pics::pics takes its header from '${pics_includes}'")
   endif()
 endif()
