@@ -12,7 +12,6 @@
 //               --benchmark_min_time=0.1]
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -91,13 +90,12 @@ void record(benchmark::State& state, std::int64_t bytes, long long peak)
     state.counters["peak_bytes"] = static_cast<double>(peak);
 }
 
-// Times `make`, after one untimed call from a clean heap that gives the bytes
-// of its result and the peak memory of making it.
+// Times `make`, after one untimed call that gives the bytes of its result and
+// the peak memory of making it: the bytes asked for, which the test
+// allocator counts itself, whatever state the heap is in.
 template <typename Make>
 void time_picture(benchmark::State& state, const Make& make)
 {
-    // Whatever ran before leaves the heap in a state of its own.
-    malloc_trim(0);
     test_allocator::reset();
     const std::int64_t bytes = bytes_of(make());
     const long long peak = test_allocator::peak_bytes();

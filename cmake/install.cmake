@@ -78,17 +78,14 @@ if(PICS_PROGRAM)
   install(TARGETS pics_main RUNTIME COMPONENT program)
   if(NOT WIN32)
     configure_file(pics.1.in pics.1 @ONLY)
-    set(pics_manual ${PROJECT_BINARY_DIR}/pics.1)
-    find_program(PICS_GZIP gzip)
-    if(PICS_GZIP)
-      # Compressed as man pages are, with no name or time in the file.
-      add_custom_command(OUTPUT pics.1.gz
-        COMMAND ${PICS_GZIP} -9nkf pics.1
-        DEPENDS ${PROJECT_BINARY_DIR}/pics.1 VERBATIM)
-      set(pics_manual ${PROJECT_BINARY_DIR}/pics.1.gz)
-    endif()
-    add_custom_target(pics_manual ALL DEPENDS ${pics_manual})
-    install(FILES ${pics_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+    # Compressed as man pages are, with no name or time in the file.
+    find_program(PICS_GZIP gzip REQUIRED)
+    add_custom_command(OUTPUT pics.1.gz
+      COMMAND ${PICS_GZIP} -9nkf pics.1
+      DEPENDS ${PROJECT_BINARY_DIR}/pics.1 VERBATIM)
+    add_custom_target(pics_manual ALL DEPENDS ${PROJECT_BINARY_DIR}/pics.1.gz)
+    install(FILES ${PROJECT_BINARY_DIR}/pics.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+      COMPONENT program)
   endif()
 endif()
 

@@ -3,9 +3,10 @@
 # Copyright (c) 2026 the pics authors
 #
 # Runs a Windows program under wine, for the tests of a cross build: quiet,
-# with no window, in the wine prefix $WINEPREFIX (by default a throwaway one
-# for this user in the temporary folder, made on first use). The DLLs a
-# program needs beyond its own folder come from $WINEPATH alone.
+# with no window, in the wine prefix $WINEPREFIX (by default one for this
+# user in the temporary folder, made on first use and kept for every run
+# after it). The DLLs a program needs beyond its own folder come from
+# $WINEPATH alone.
 #   wine.sh program.exe [arguments...]
 set -eu
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)

@@ -10,7 +10,9 @@
 // is split into lines at '\n', so lines hold any other byte, NUL included.
 // Many lines or long lines are both reached, but not both at once: the
 // compositions below grow with lines times width, and an input past the
-// budget would spend the fuzzer's time on allocation, not on new paths.
+// budget would spend the fuzzer's time on allocation, not on new paths. Such
+// an input is rejected (-1): no law runs on it, libFuzzer keeps it out of
+// the corpus, and the replay of the seed corpus fails on it.
 
 #include <algorithm>
 #include <cstddef>
@@ -59,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if ((a.size() + b.size()) * (std::max(width(a), width(b)) + 1) > area_budget) {
-        return 0;
+        return -1;
     }
 
     check(frame_laws(a));

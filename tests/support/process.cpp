@@ -7,33 +7,26 @@
 
 #include "process.h"
 #include "process_platform.h"
+#include "read_file.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The start of a name for this run's files, in `directory` or else the
-// platform's temp folder. It holds this process's id and a count of its runs,
-// so that test processes running side by side, and runs one after the other,
-// never share a file.
-std::string unique_prefix(const std::string& directory)
+// The start of a name for this run's files, in the platform's temp folder.
+// It holds this process's id and a count of its runs, so that test processes
+// running side by side, and runs one after the other, never share a file.
+std::string unique_prefix()
 {
     static std::atomic<unsigned long> runs_so_far{0};
     const std::string_view separators = process::platform::folder_separators;
-    std::string ret = directory.empty() ? process::platform::temp_directory() : directory;
+    std::string ret = process::platform::temp_directory();
     if (separators.find(ret.back()) == std::string_view::npos) {
         ret += separators.front();
     }
@@ -65,16 +58,16 @@ process::Result not_started(const std::string& problem)
     return ret;
 }
 
-std::string words_of(const std::vector<std::string>& command)
+}  // namespace
+
+std::string process::platform::command_line_of(const std::vector<std::string>& command)
 {
     std::string ret;
     for (const std::string& word : command) {
-        ret += (ret.empty() ? "" : " ") + word;
+        ret += (ret.empty() ? "" : " ") + quoted(word);
     }
     return ret;
 }
-
-}  // namespace
 
 process::platform::TempFiles::TempFiles(const std::string& prefix)
     : in(prefix + "in"), out(prefix + "out"), err(prefix + "err")
@@ -90,13 +83,12 @@ process::platform::TempFiles::~TempFiles()
 
 process::Result process::run(const std::vector<std::string>& command, const std::string& input,
                              Output output, const std::vector<std::string>& environment,
-                             std::chrono::milliseconds time_limit,
-                             const std::string& temp_directory)
+                             std::chrono::milliseconds time_limit)
 {
     if (command.empty()) {
         return not_started("no program to run");
     }
-    const platform::TempFiles files(unique_prefix(temp_directory));
+    const platform::TempFiles files(unique_prefix());
     if (!(std::ofstream(files.in, std::ios::binary) << input)) {
         return not_started("cannot write its input to " + files.in);
     }
@@ -104,12 +96,12 @@ process::Result process::run(const std::vector<std::string>& command, const std:
     Result result =
         platform::start_and_wait(command, files, output, environment_with(environment), time_limit);
     if (result.timed_out) {
-        result.problem = words_of(command) + " did not end within " +
+        result.problem = platform::command_line_of(command) + " did not end within " +
                          std::to_string(time_limit.count()) + " ms, and was killed";
     } else if (!result.problem.empty()) {
-        result.problem = words_of(command) + ": " + result.problem;
+        result.problem = platform::command_line_of(command) + ": " + result.problem;
     }
-    result.out = output == Output::file ? read_file(files.out) : "";
-    result.err = read_file(files.err);
+    result.out = output == Output::file ? read_file(files.out).value_or("") : "";
+    result.err = read_file(files.err).value_or("");
     return result;
 }

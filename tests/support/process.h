@@ -48,16 +48,17 @@ struct Result {
 // Runs `command`, the program then its arguments, with `input` on standard
 // input and standard output where `output` says; `environment` holds words
 // NAME=value added to this process's environment, each in place of a variable
-// of the same name. A program named without a directory is looked for on the
-// PATH. The streams pass through files in `temp_directory`, or else in TMPDIR
-// (TEMP on Windows), which are gone when run returns.
+// of the same name. A program named without a directory is looked for where
+// the platform looks: on POSIX on this process's PATH; on Windows where
+// CreateProcess looks, in this program's folder, the current folder and the
+// system's folders, then on the PATH. The streams pass through files in
+// TMPDIR (TEMP on Windows), which are gone when run returns.
 //
 // A program still running after `time_limit` is killed and waited for, so
 // that one that hangs fails its test instead of hanging it; the result says
 // timed_out, with what the program wrote until then.
 Result run(const std::vector<std::string>& command, const std::string& input, Output output,
-           const std::vector<std::string>& environment, std::chrono::milliseconds time_limit,
-           const std::string& temp_directory = "");
+           const std::vector<std::string>& environment, std::chrono::milliseconds time_limit);
 
 }  // namespace process
 

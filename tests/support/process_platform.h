@@ -31,8 +31,8 @@ struct TempFiles {
     const std::string err;
 };
 
-// The folder for temp files when the caller names none: TMPDIR or else /tmp;
-// on Windows TEMP or else the system's.
+// The folder for a run's temp files: TMPDIR or else /tmp; on Windows TEMP or
+// else the system's.
 std::string temp_directory();
 
 // The characters that may end a folder's name in a path; the first is the one
@@ -40,6 +40,15 @@ std::string temp_directory();
 extern const std::string_view folder_separators;
 
 unsigned long process_id();
+
+// One word of a command as the program started with it reads it back from a
+// command line: on Windows quoted for its C runtime, on POSIX as it is,
+// since posix_spawn hands a program its words apart.
+std::string quoted(const std::string& word);
+
+// The words of a command, each quoted, between spaces: on Windows the command
+// line CreateProcess takes; everywhere the command as messages show it.
+std::string command_line_of(const std::vector<std::string>& command);
 
 // This process's environment, each variable as NAME=value.
 std::vector<std::string> inherited_environment();

@@ -88,6 +88,8 @@ std::string process::platform::temp_directory()
 
 unsigned long process::platform::process_id() { return static_cast<unsigned long>(getpid()); }
 
+std::string process::platform::quoted(const std::string& word) { return word; }
+
 std::vector<std::string> process::platform::inherited_environment()
 {
     std::vector<std::string> ret;

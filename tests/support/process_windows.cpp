@@ -43,34 +43,6 @@ struct StandardHandles {
     HANDLE error = INVALID_HANDLE_VALUE;
 };
 
-// One word of a command line, quoted the way the C runtime reads it back:
-// backslashes are doubled only before a quote, which is escaped.
-std::string quoted(const std::string& word)
-{
-    std::string ret = "\"";
-    std::size_t backslashes = 0;
-    for (const char c : word) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        ret.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-        backslashes = 0;
-        ret += c;
-    }
-    ret.append(2 * backslashes, '\\');
-    return ret + '"';
-}
-
-std::string command_line_of(const std::vector<std::string>& command)
-{
-    std::string ret;
-    for (const std::string& word : command) {
-        ret += (ret.empty() ? "" : " ") + quoted(word);
-    }
-    return ret;
-}
-
 // The variables as the block of NUL-terminated words that CreateProcess takes.
 std::string block_of(const std::vector<std::string>& environment)
 {
@@ -93,6 +65,24 @@ std::string last_error() { return "error " + std::to_string(GetLastError()); }
 }  // namespace
 
 const std::string_view process::platform::folder_separators = "\\/";
+
+// Backslashes are doubled only before a quote, which is escaped.
+std::string process::platform::quoted(const std::string& word)
+{
+    std::string ret = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : word) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        ret.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        ret += c;
+    }
+    ret.append(2 * backslashes, '\\');
+    return ret + '"';
+}
 
 std::string process::platform::temp_directory()
 {
@@ -176,8 +166,9 @@ process::Result process::platform::start_and_wait(const std::vector<std::string>
     std::string command_line = command_line_of(command);
     std::string environment_block = block_of(environment);
     PROCESS_INFORMATION child = {};
-    // No program name of its own: CreateProcess finds the first word as a
-    // shell would, on the PATH if it has no directory.
+    // No program name of its own: CreateProcess takes the first word as the
+    // program, and one without a directory it looks for in this program's
+    // folder, the current folder and the system's folders, then on the PATH.
     const bool started = CreateProcessA(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0,
                                         environment_block.data(), nullptr, &startup, &child) != 0;
     const std::string start_error = last_error();

@@ -3,9 +3,10 @@
 
 #include "test_allocator.h"
 
-#include <malloc.h>
-
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -81,52 +82,85 @@ bool test_allocator::sees_library_allocations()
     return seen;
 }
 
-// The other forms of new and delete in the standard library forward to these.
+// Every form of new and delete that is not aligned is replaced here, and
+// each block carries its own size in a header before it, so that delete
+// knows what it frees on any platform, with no call into the C library's
+// bookkeeping. The aligned forms stay the standard library's, which pairs
+// them with each other; nothing the library allocates is over-aligned.
 #if TEST_ALLOCATOR_REPLACES_NEW
 
 namespace {
 
-// What the allocator really set aside for `ptr`, which is what peak memory is.
-std::size_t usable_size(void* ptr)
-{
-#ifdef _WIN32
-    return _msize(ptr);
-#else
-    return malloc_usable_size(ptr);
-#endif
-}
+// As large as the alignment malloc gives, so that the block after it keeps
+// that alignment.
+constexpr std::size_t header = alignof(std::max_align_t);
+static_assert(header >= sizeof(std::size_t), "the header holds the block's size");
 
-}  // namespace
-
-void* operator new(std::size_t size)
+// The block of `size` bytes that the k-th call asks for, or nullptr where
+// that call is made to fail or malloc has no memory.
+void* allocate(std::size_t size)
 {
     ++call_count;
     if (call_count == fail_at_call) {
         if (exit_on_failure) {
             std::_Exit(99);
         }
-        throw std::bad_alloc();
+        return nullptr;
     }
-    void* ptr = std::malloc(size == 0 ? 1 : size);
+    if (size > SIZE_MAX - header) {
+        return nullptr;
+    }
+    void* const start = std::malloc(header + size);
+    if (start == nullptr) {
+        return nullptr;
+    }
+    std::memcpy(start, &size, sizeof size);
+    ++allocation_count;
+    ++live_count;
+    live_bytes += static_cast<long long>(size);
+    peak = live_bytes > peak ? live_bytes : peak;
+    return static_cast<unsigned char*>(start) + header;
+}
+
+void* allocate_or_throw(std::size_t size)
+{
+    void* const ptr = allocate(size);
     if (ptr == nullptr) {
         throw std::bad_alloc();
     }
-    ++allocation_count;
-    ++live_count;
-    live_bytes += static_cast<long long>(usable_size(ptr));
-    peak = live_bytes > peak ? live_bytes : peak;
     return ptr;
 }
 
-void operator delete(void* ptr) noexcept
+void release(void* ptr) noexcept
 {
     if (ptr != nullptr) {
+        void* const start = static_cast<unsigned char*>(ptr) - header;
+        std::size_t size = 0;
+        std::memcpy(&size, start, sizeof size);
         --live_count;
-        live_bytes -= static_cast<long long>(usable_size(ptr));
-        std::free(ptr);
+        live_bytes -= static_cast<long long>(size);
+        std::free(start);
     }
 }
 
-void operator delete(void* ptr, std::size_t /*size*/) noexcept { operator delete(ptr); }
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate_or_throw(size); }
+void* operator new[](std::size_t size) { return allocate_or_throw(size); }
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept
+{
+    return allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept
+{
+    return allocate(size);
+}
+
+void operator delete(void* ptr) noexcept { release(ptr); }
+void operator delete[](void* ptr) noexcept { release(ptr); }
+void operator delete(void* ptr, std::size_t /*size*/) noexcept { release(ptr); }
+void operator delete[](void* ptr, std::size_t /*size*/) noexcept { release(ptr); }
+void operator delete(void* ptr, const std::nothrow_t& /*tag*/) noexcept { release(ptr); }
+void operator delete[](void* ptr, const std::nothrow_t& /*tag*/) noexcept { release(ptr); }
 
 #endif  // TEST_ALLOCATOR_REPLACES_NEW

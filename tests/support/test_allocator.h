@@ -34,7 +34,8 @@ long allocations();
 // Allocations since the reset not yet freed; negative if older ones were freed.
 long live();
 
-// The most bytes held at once since the reset, beyond what was held then.
+// The most bytes asked for and not yet freed at once since the reset, beyond
+// what was held then.
 long long peak_bytes();
 
 // Whether the library's own allocations come through this operator new, so

@@ -12,13 +12,12 @@
 #include <chrono>
 #include <cstddef>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "process.h"
+#include "read_file.h"
 #include "skip.h"
 #include "test_allocator.h"
 
@@ -51,13 +50,7 @@ process::Result run(const std::vector<std::string>& command, const std::vector<s
     return result;
 }
 
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-const std::string expected = read_file(PICS_EXPECTED_OUTPUT);
+const std::string expected = read_file(PICS_EXPECTED_OUTPUT).value_or("");
 
 // The expected output up to the end of its n-th block, each ending in "\n\n".
 std::string first_blocks(int n)
