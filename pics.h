@@ -20,8 +20,8 @@
 // memory taken is the result's own: one allocation for its array of lines
 // (none for a result without lines), and one for each line too long for the
 // string's own buffer, nothing copied on the side. How long a line fits there
-// depends on the standard library: 15 bytes in libstdc++ and Microsoft's, 22
-// in libc++.
+// depends on the standard library: 15 bytes in libstdc++ and Microsoft's, on
+// 32 and 64 bits alike; in libc++, 22 on 64 bits and 10 on 32.
 //
 // The only failure is running out of memory, reported as std::bad_alloc.
 // The guarantee is strong: the arguments are untouched and nothing leaks.

@@ -10,28 +10,24 @@
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/pics_map.cmake)
 
-# objdump's headings are translated, as any language the user reads.
+# objdump translates its headings into the user's language; in the C locale
+# they are the ones read here.
 set(ENV{LC_ALL} C)
 if(FORMAT STREQUAL "elf")
   execute_process(COMMAND ${TOOL} -D --defined-only "${LIBRARY}"
     OUTPUT_VARIABLE table RESULT_VARIABLE status)
   # "<address> <type> <name>", the version after the name.
-  string(REGEX MATCHALL "[^\n]+" lines "${table}")
-  set(symbols "")
-  foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[0-9a-f]* +[A-Za-z] +" "" name "${line}")
-    list(APPEND symbols "${name}")
-  endforeach()
+  set(entry "[^\n]+")
+  set(before_name "^[0-9a-f]* +[A-Za-z] +")
 else()
   execute_process(COMMAND ${TOOL} -p "${LIBRARY}" OUTPUT_VARIABLE table RESULT_VARIABLE status)
   string(REGEX REPLACE ".*\\[Ordinal/Name Pointer\\] Table\n" "" table "${table}")
-  string(REGEX MATCHALL "\t\\[ *[0-9]+\\] [^\n]+" lines "${table}")
-  set(symbols "")
-  foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^\t\\[ *[0-9]+\\] " "" name "${line}")
-    list(APPEND symbols "${name}")
-  endforeach()
+  # "\t[<ordinal>] <name>"
+  set(entry "\t\\[ *[0-9]+\\] [^\n]+")
+  set(before_name "^\t\\[ *[0-9]+\\] ")
 endif()
+string(REGEX MATCHALL "${entry}" lines "${table}")
+list(TRANSFORM lines REPLACE "${before_name}" "" OUTPUT_VARIABLE symbols)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${TOOL} cannot read ${LIBRARY}")
 endif()

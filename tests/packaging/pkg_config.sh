@@ -2,24 +2,23 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Builds the consumer with a plain compiler command line from what pkg-config
-# says of the installed pics.pc, and of no other (PKG_CONFIG_LIBDIR, not
-# PKG_CONFIG_PATH, so that no copy installed on the machine is seen), then
-# runs the command after `--`.
-#   pkg_config.sh <pkg-config> <prefix> <pkgconfig dir> <version> <output> <compiler> [flags...]
-#     -- <run...>
+# Builds the consumer program with a plain compiler command line and what
+# pkg-config says of pics, as C++11 or C++14 (the flags say which: it holds
+# code C++17 rejects), after checking that pics.pc has the version given and
+# its header under the prefix given; then runs the command after `--`, if
+# any. pkg-config reads the pics.pc of the folders its environment names:
+# the tests name the one install in PKG_CONFIG_LIBDIR alone, so that no copy
+# installed on the machine is seen.
+#   pkg_config.sh <pkg-config> <prefix> <version> <output> <compiler> [flags...] [-- <run...>]
 set -euo pipefail
-pkg_config=$1 prefix=$2
-export PKG_CONFIG_LIBDIR=$3
-unset PKG_CONFIG_PATH
-version=$4 output=$5
-shift 5
+pkg_config=$1 prefix=$2 version=$3 output=$4
+shift 4
 compile=()
-while [ "$1" != -- ]; do
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
   compile+=("$1")
   shift
 done
-shift
+[ $# -eq 0 ] || shift
 here=$(cd "$(dirname "$0")" && pwd)
 
 # pkg-config puts a backslash before a space in a path ("\ "), and before
@@ -33,8 +32,8 @@ words() {
   read -d '' -a "$1" <<<"$said" || true
 }
 words pics_flags --cflags --libs
-words libdir --variable=libdir
 words includedir --variable=includedir
+echo "pkg-config --cflags --libs pics: ${pics_flags[*]}"
 
 test "$("$pkg_config" --modversion pics)" = "$version"
 case "$includedir" in
@@ -44,5 +43,7 @@ esac
 
 mkdir -p "$(dirname "$output")"
 "${compile[@]}" "$here/consumers/consumer.cpp" "$here/consumers/legacy.cpp" -o "$output" \
-  "${pics_flags[@]}" -Xlinker -rpath -Xlinker "$libdir"
-exec "$@"
+  "${pics_flags[@]}"
+if [ $# -gt 0 ]; then
+  exec "$@"
+fi

@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Runs a consumer program (through an emulator, if one comes after `--`) and
+# Runs a consumer program (through EMULATOR, a list of words, if given) and
 # fails unless it exits 0 within TIME_LIMIT seconds. First, if RUN_PATH is
 # given, fails unless the program's run path names that folder, so that it
 # finds the library under test and not a copy installed on the machine.
 #   cmake -DPROGRAM=... -DTIME_LIMIT=<seconds> [-DRUN_PATH=<folder> -DREADELF=...]
-#         -P run_consumer.cmake -- [emulator...]
+#         [-DEMULATOR=<program;argument;...>] -P run_consumer.cmake
 cmake_minimum_required(VERSION 3.21)
 
 if(RUN_PATH)
@@ -24,8 +24,7 @@ if(RUN_PATH)
   endif()
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/trailing_command.cmake)
-execute_process(COMMAND ${command} "${PROGRAM}" RESULT_VARIABLE status TIMEOUT ${TIME_LIMIT})
+execute_process(COMMAND ${EMULATOR} "${PROGRAM}" RESULT_VARIABLE status TIMEOUT ${TIME_LIMIT})
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} exited with ${status}")
 endif()

@@ -88,18 +88,20 @@ process::Result process::run(const std::vector<std::string>& command, const std:
     if (command.empty()) {
         return not_started("no program to run");
     }
+    std::vector<std::string> words = {PICS_EMULATOR};
+    words.insert(words.end(), command.begin(), command.end());
     const platform::TempFiles files(unique_prefix());
     if (!(std::ofstream(files.in, std::ios::binary) << input)) {
         return not_started("cannot write its input to " + files.in);
     }
 
     Result result =
-        platform::start_and_wait(command, files, output, environment_with(environment), time_limit);
+        platform::start_and_wait(words, files, output, environment_with(environment), time_limit);
     if (result.timed_out) {
-        result.problem = platform::command_line_of(command) + " did not end within " +
+        result.problem = platform::command_line_of(words) + " did not end within " +
                          std::to_string(time_limit.count()) + " ms, and was killed";
     } else if (!result.problem.empty()) {
-        result.problem = platform::command_line_of(command) + ": " + result.problem;
+        result.problem = platform::command_line_of(words) + ": " + result.problem;
     }
     result.out = output == Output::file ? read_file(files.out).value_or("") : "";
     result.err = read_file(files.err).value_or("");

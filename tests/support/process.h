@@ -48,8 +48,11 @@ struct Result {
 // Runs `command`, the program then its arguments, with `input` on standard
 // input and standard output where `output` says; `environment` holds words
 // NAME=value added to this process's environment, each in place of a variable
-// of the same name. A program named without a directory is looked for where
-// the platform looks: on POSIX on this process's PATH; on Windows where
+// of the same name. The program is one of this build's: in a cross build it
+// is started through the build's emulator, as CTest starts the tests, unless
+// it starts by itself there (under wine). A program named without a
+// directory is looked for where the platform looks, unless it is started
+// through an emulator: on POSIX on this process's PATH; on Windows where
 // CreateProcess looks, in this program's folder, the current folder and the
 // system's folders, then on the PATH. The streams pass through files in
 // TMPDIR (TEMP on Windows), which are gone when run returns.

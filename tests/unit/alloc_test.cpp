@@ -25,7 +25,7 @@ namespace {
 
 using Operation = std::function<Picture(const Picture&, const Picture&)>;
 
-// Too long for the small buffer of any standard library (15 or 22 bytes).
+// Too long for the small buffer of any standard library (22 bytes at most).
 const std::string long_line(40, 'x');
 
 const struct {

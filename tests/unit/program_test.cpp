@@ -3,8 +3,8 @@
 
 // Runs the pics program the way a user does and checks its bytes, its
 // standard error and its exit status. The program is the build's, or the
-// command given after GoogleTest's own arguments: an installed pics, or an
-// emulator then the program.
+// command given after GoogleTest's own arguments, such as an installed pics;
+// either is started as process::run starts a program of this build.
 
 #include <gtest/gtest.h>
 
