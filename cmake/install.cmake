@@ -38,7 +38,13 @@ install(TARGETS ${pics_static_target} EXPORT pics-static-targets ARCHIVE COMPONE
 install(EXPORT pics-static-targets NAMESPACE pics:: DESTINATION ${PICS_CMAKE_DIR}
   COMPONENT development)
 install(FILES pics.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT ${pics_library_component})
+# In another project's build, GNUInstallDirs may have named the doc folder
+# after that project already.
+set(PICS_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+if(NOT PROJECT_IS_TOP_LEVEL)
+  set(PICS_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/pics)
+endif()
+install(FILES LICENSE DESTINATION ${PICS_DOCDIR} COMPONENT ${pics_library_component})
 
 configure_package_config_file(cmake/pics-config.cmake.in pics-config.cmake
   INSTALL_DESTINATION ${PICS_CMAKE_DIR})
@@ -48,29 +54,24 @@ install(FILES
   ${PROJECT_BINARY_DIR}/pics-config-version.cmake
   DESTINATION ${PICS_CMAKE_DIR} COMPONENT development)
 
-# pics.pc finds its prefix from where it lies, so that the tree can be
-# moved; a library folder given as an absolute path is written as it is,
-# and the prefix as it is at install time.
-if(PICS_ABSOLUTE_LIBDIR)
-  set(PICS_PC_PREFIX "@PICS_INSTALL_PREFIX@")
-  set(PICS_PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
-else()
-  file(RELATIVE_PATH pics_pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-  string(REGEX REPLACE "/$" "" pics_pc_to_prefix "${pics_pc_to_prefix}")
-  set(PICS_PC_PREFIX "\${pcfiledir}/${pics_pc_to_prefix}")
-  set(PICS_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
-endif()
-if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
-  set(PICS_PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
-else()
-  set(PICS_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
-endif()
+# pics.pc is written at install time, under the destination alone, by
+# cmake/install_pc.cmake, which knows the prefix of the install. A folder
+# given as an absolute path is written as it is, with its spaces escaped:
+# pkg-config would split the flags there.
+foreach(folder LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${folder}}")
+    string(REPLACE " " "\\ " PICS_PC_${folder} "${CMAKE_INSTALL_${folder}}")
+  else()
+    set(PICS_PC_${folder} "\${prefix}/${CMAKE_INSTALL_${folder}}")
+  endif()
+endforeach()
+set(PICS_PC_PREFIX "@PICS_PC_PREFIX@")
 configure_file(cmake/pics.pc.in pics.pc.in @ONLY)
 install(CODE "
-  set(PICS_INSTALL_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
-  configure_file(\"${PROJECT_BINARY_DIR}/pics.pc.in\" \"${PROJECT_BINARY_DIR}/pics.pc\" @ONLY)"
-  COMPONENT development)
-install(FILES ${PROJECT_BINARY_DIR}/pics.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  set(pics_pc_template \"${PROJECT_BINARY_DIR}/pics.pc.in\")
+  set(pics_pc_libdir \"${CMAKE_INSTALL_LIBDIR}\")
+  set(pics_pc_relocatable ${PICS_PC_RELOCATABLE})
+  include(\"${PROJECT_SOURCE_DIR}/cmake/install_pc.cmake\")"
   COMPONENT development)
 
 # The program is installed, not exported: pics::pics is the library alone.
@@ -84,9 +85,16 @@ if(PICS_PROGRAM)
       COMMAND ${PICS_GZIP} -9nkf pics.1
       DEPENDS ${PROJECT_BINARY_DIR}/pics.1 VERBATIM)
     add_custom_target(pics_manual ALL DEPENDS ${PROJECT_BINARY_DIR}/pics.1.gz)
+    # Installed with the program, the manual page is made with it, so that
+    # any build that made the program installs.
+    add_dependencies(pics_main pics_manual)
     install(FILES ${PROJECT_BINARY_DIR}/pics.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
       COMPONENT program)
   endif()
 endif()
 
-include(cmake/release.cmake)
+# The source archive and the packages are this project's own: another
+# project that builds pics inside its own has its own, if any.
+if(PROJECT_IS_TOP_LEVEL)
+  include(cmake/release.cmake)
+endif()

@@ -41,6 +41,21 @@ if(PICS_PROGRAM)
   list(APPEND CPACK_COMPONENTS_ALL program)
 endif()
 
+# What cpack cannot make right it refuses, before it makes anything (see
+# cmake/cpack_project.cmake): a source package, which would hold the build
+# folders of the source tree as well, and Debian packages from a build
+# that does not install into Debian's folders.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_project.cmake)
+set(pics_debian_libdir lib)
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(pics_debian_libdir lib/${CMAKE_LIBRARY_ARCHITECTURE})
+endif()
+set(CPACK_PICS_NOT_DEBIAN "")
+if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr" OR NOT CMAKE_INSTALL_LIBDIR STREQUAL pics_debian_libdir)
+  set(CPACK_PICS_NOT_DEBIAN "this build installs into ${CMAKE_INSTALL_PREFIX} with its library \
+in ${CMAKE_INSTALL_LIBDIR}, where a Debian package has /usr and ${pics_debian_libdir}")
+endif()
+
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   include(CPack)
@@ -138,7 +153,7 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian/stage.cmake)
 set(CPACK_PICS_DEBIAN_SOURCE_DIR ${PROJECT_SOURCE_DIR}/cmake/debian)
 set(CPACK_PICS_DEBIAN_DIR ${pics_debian_dir})
-set(CPACK_PICS_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+set(CPACK_PICS_DOCDIR ${PICS_DOCDIR})
 set(CPACK_PICS_STRIP ${CMAKE_STRIP})
 set(CPACK_PICS_SONAME ${pics_soname})
 set(CPACK_PICS_LOOKUP ${pics_lookup})

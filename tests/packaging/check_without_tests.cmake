@@ -3,7 +3,10 @@
 #
 # Fails unless a build configured with BUILD_TESTING=OFF has no test and no
 # trace of GoogleTest, and its default target built the program, so that it
-# installs.
+# installs; and unless that first install of it leaves the build tree as it
+# was, byte for byte and time for time, as a packager's read-only tree must
+# be left. Only CMake's own lists of what it installed are written there:
+# CMake writes them into the build tree whatever the project.
 #   cmake -DBUILD=... -DPROGRAM=<path under the build> -P check_without_tests.cmake
 cmake_minimum_required(VERSION 3.21)
 
@@ -17,7 +20,42 @@ endif()
 if(NOT EXISTS "${BUILD}/${PROGRAM}")
   message(FATAL_ERROR "the default target did not build ${PROGRAM}")
 endif()
+# Each file and folder of the build tree, with its link, or its hash and
+# time, but for CMake's install lists and the staged install.
+function(build_tree out)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${BUILD}" "${BUILD}/*")
+  list(FILTER entries EXCLUDE REGEX "^(install_manifest.*\\.txt|staged(/.*)?)$")
+  list(SORT entries)
+  set(ret "")
+  foreach(entry IN LISTS entries)
+    set(path "${BUILD}/${entry}")
+    if(IS_SYMLINK "${path}")
+      file(READ_SYMLINK "${path}" state)
+      set(state "-> ${state}")
+    elseif(IS_DIRECTORY "${path}")
+      set(state "folder")
+    else()
+      file(SHA256 "${path}" state)
+      file(TIMESTAMP "${path}" time "%s")
+      string(APPEND state " ${time}")
+    endif()
+    list(APPEND ret "${entry} ${state}")
+  endforeach()
+  set(${out} "${ret}" PARENT_SCOPE)
+endfunction()
+
 # Staged with DESTDIR, so that a library folder given as an absolute path
 # stays inside this build too.
+build_tree(before)
 include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
 install_build("${BUILD}" /install DESTDIR "${BUILD}/staged")
+build_tree(after)
+if(NOT before STREQUAL after)
+  set(changed ${after})
+  list(REMOVE_ITEM changed ${before})
+  set(gone ${before})
+  list(REMOVE_ITEM gone ${after})
+  list(JOIN changed "\n  " changed)
+  list(JOIN gone "\n  " gone)
+  message(FATAL_ERROR "the install wrote into the build tree:\n  ${changed}\nwhere it had\n  ${gone}")
+endif()

@@ -3,8 +3,9 @@
 #
 # Runs a consumer program (through EMULATOR, a list of words, if given) and
 # fails unless it exits 0 within TIME_LIMIT seconds. First, if RUN_PATH is
-# given, fails unless the program's run path names that folder, so that it
-# finds the library under test and not a copy installed on the machine.
+# given, fails unless the program's run path names that folder (directly,
+# or from $ORIGIN, the program's own folder), so that it finds the library
+# under test and not a copy installed on the machine.
 #   cmake -DPROGRAM=... -DTIME_LIMIT=<seconds> [-DRUN_PATH=<folder> -DREADELF=...]
 #         [-DEMULATOR=<program;argument;...>] -P run_consumer.cmake
 cmake_minimum_required(VERSION 3.21)
@@ -13,6 +14,8 @@ if(RUN_PATH)
   include(${CMAKE_CURRENT_LIST_DIR}/dynamic_section.cmake)
   dynamic_entry(run_path "${PROGRAM}" RUNPATH RPATH)
   string(REPLACE ":" ";" folders "${run_path}")
+  get_filename_component(origin "${PROGRAM}" DIRECTORY)
+  string(REPLACE "$ORIGIN" "${origin}" folders "${folders}")
   set(real_folders "")
   foreach(folder IN LISTS folders)
     file(REAL_PATH "${folder}" folder)

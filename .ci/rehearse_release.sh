@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
+# Rehearses a patch release in a clone of this checkout, as HACKING.md's
+# release steps make one: after a first build of the source archive (in
+# build/) and of the Debian packages (in build-deb/), the version in pics.h
+# is bumped, a CHANGELOG.md entry with a new date is added, and both are
+# committed. The two folders are then built again, with no configure step
+# of their own, and every artefact must say the new version, and where it
+# has a date, the new entry's: the library's file name, pics.pc, the CMake
+# package, the manual page, the source archive and the pics.h in it, and the
+# Debian packages, their changelogs included. The clone is removed at the
+# end; the checkout is not touched.
+#   .ci/rehearse_release.sh
+set -Eeuo pipefail
+trap 'echo "=== FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
+root=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/pics-release.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+clone=$work/pics
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+quiet() {
+  "$@" >"$work/log" 2>&1 || { tail -n 60 "$work/log"; return 1; }
+}
+
+git clone -q "$root" "$clone"
+cd "$clone"
+
+echo "--- the first build: the source archive and the Debian packages"
+quiet cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+quiet cmake --build build --target dist
+quiet cmake --preset deb -DBUILD_TESTING=OFF
+quiet cmake --build build-deb --target package
+ls build/pics-*.tar.gz build-deb/*.deb
+
+echo "--- the release: pics.h, CHANGELOG.md, committed"
+patch=$(sed -n 's/^#define PICS_VERSION_PATCH \([0-9]*\)$/\1/p' pics.h)
+version=$(sed -n 's/^#define PICS_VERSION_\(MAJOR\|MINOR\) \([0-9]*\)$/\2/p' pics.h | paste -sd.)
+old=$version.$patch
+new=$version.$((patch + 1))
+newest=$(sed -n 's/^## \[[0-9][^]]*\] - \([0-9-]*\)$/\1/p' CHANGELOG.md | head -n 1)
+date=$(date -u -d "$newest + 1 day" +%F)
+sed -i "s/^#define PICS_VERSION_PATCH $patch\$/#define PICS_VERSION_PATCH $((patch + 1))/" pics.h
+sed -i "0,/^## \[[0-9]/s//## [$new] - $date\n\n### Fixed\n\n- The rehearsal of a release.\n\n&/" CHANGELOG.md
+git diff --stat
+git -c user.name=rehearsal -c user.email=rehearsal@example.org commit -q -am "Release $new"
+echo "$old -> $new, of $date"
+
+echo "--- built again in the same folders"
+quiet cmake --build build --target dist
+quiet cmake --build build-deb --target package
+
+echo "--- every artefact says $new"
+archive=build/pics-$new.tar.gz
+[ -f "$archive" ] || fail "no $archive: $(ls build/pics-*.tar.gz)"
+tar -xzOf "$archive" "pics-$new/pics.h" | grep -qx "#define PICS_VERSION_PATCH $((patch + 1))" ||
+  fail "the pics.h in $archive is not that of $new"
+[ -f "build-deb/libpics.so.$new" ] || fail "the library is not named for $new: $(ls build-deb/libpics.so.*)"
+
+unpacked=$work/unpacked
+for package in libpics1 libpics-dev pics; do
+  debs=(build-deb/"${package}_${new}_"*.deb)
+  [ -f "${debs[0]}" ] || fail "no build-deb/${package}_${new}_*.deb: $(ls build-deb/*.deb)"
+  [ "$(dpkg-deb -f "${debs[0]}" Version)" = "$new" ] || fail "${debs[0]} is not of version $new"
+  dpkg-deb -x "${debs[0]}" "$unpacked"
+  gzip -dc "$unpacked/usr/share/doc/$package/changelog.gz" >"$work/$package.changelog"
+done
+libdir=$(dirname "$(find "$unpacked/usr/lib" -name "libpics.so.$new")")
+[ -d "$libdir" ] || fail "libpics1 holds no libpics.so.$new"
+[ ! -e "$libdir/libpics.so.$old" ] || fail "libpics1 still holds libpics.so.$old"
+gzip -dc "$unpacked/usr/share/man/man1/pics.1.gz" >"$work/pics.1"
+for package in libpics1 libpics-dev pics; do
+  cmake -DVERSION="$new" -DCHANGELOG=CHANGELOG.md -DMANUAL="$work/pics.1" \
+    -DPC="$libdir/pkgconfig/pics.pc" -DPACKAGE="$libdir/cmake/pics/pics-config-version.cmake" \
+    -DDEBIAN_CHANGELOG="$work/$package.changelog" -P tests/packaging/check_version.cmake
+done
+echo "the library, pics.pc, the CMake package, the manual page, the source archive and the Debian" \
+  "packages all say $new, of $date"

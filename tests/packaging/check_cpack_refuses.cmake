@@ -1,0 +1,37 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
+# Fails unless cpack, run on the build in BUILD, refuses each package of
+# PACKAGES and says what to do instead: `source`, the source package (the
+# source archive is the dist target), and `deb`, the Debian packages of a
+# build that does not install into Debian's folders (they are the deb
+# preset's). Whatever cpack makes all the same goes into SCRATCH, not into
+# the build tree.
+#   cmake -DBUILD=... -DSCRATCH=... -DPACKAGES=source[:deb] -P check_cpack_refuses.cmake
+cmake_minimum_required(VERSION 3.21)
+
+string(REPLACE ":" ";" packages "${PACKAGES}")
+set(failures "")
+function(refused package config expected)
+  if(NOT package IN_LIST packages)
+    return()
+  endif()
+  file(REMOVE_RECURSE "${SCRATCH}")
+  execute_process(COMMAND ${CMAKE_CPACK_COMMAND} --config "${BUILD}/${config}" -B "${SCRATCH}"
+    WORKING_DIRECTORY "${BUILD}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(REGEX REPLACE "[ \n]+" " " flat "${out}")
+  string(FIND "${flat}" "${expected}" at)
+  if(status EQUAL 0 OR at EQUAL -1)
+    list(APPEND failures "${package} (exit ${status}):\n${out}")
+    set(failures "${failures}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+refused(source CPackSourceConfig.cmake "--target dist")
+refused(deb CPackConfig.cmake "the deb preset, `cmake --workflow --preset deb`")
+
+file(REMOVE_RECURSE "${SCRATCH}")
+if(failures)
+  list(JOIN failures "\n" failures)
+  message(FATAL_ERROR "cpack did not refuse, with the reason:\n${failures}")
+endif()

@@ -1,0 +1,47 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
+# Installs the build in BUILD into /usr as a Debian package does: staged
+# with DESTDIR, under STAGE. Then fails unless pkg-config (PKG_CONFIG, if
+# given) prints `-lpics` alone for the staged pics.pc, whose folders are the
+# system's; unless, given READELF, the staged program has no run path, as its
+# library is where the loader looks; and, given PREFIX, unless pics.pc
+# installed into PREFIX names that prefix as it is.
+#   cmake -DBUILD=... -DSTAGE=... -DLIBDIR=<under the prefix> [-DPKG_CONFIG=...]
+#         [-DREADELF=... -DBINDIR=...] [-DPREFIX=...] -P check_usr_install.cmake
+cmake_minimum_required(VERSION 3.21)
+
+include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
+file(REMOVE_RECURSE "${STAGE}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE}
+    ${CMAKE_COMMAND} --install "${BUILD}" --prefix /usr
+  RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "installing ${BUILD} into /usr, staged in ${STAGE}, failed")
+endif()
+
+if(PKG_CONFIG)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PKG_CONFIG_PATH
+      PKG_CONFIG_LIBDIR=${STAGE}/usr/${LIBDIR}/pkgconfig ${PKG_CONFIG} --cflags --libs pics
+    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT flags STREQUAL "-lpics")
+    file(READ "${STAGE}/usr/${LIBDIR}/pkgconfig/pics.pc" pc)
+    message(FATAL_ERROR "pkg-config --cflags --libs pics prints '${flags}', not '-lpics', for\n${pc}")
+  endif()
+endif()
+
+if(READELF)
+  execute_process(COMMAND ${READELF} -d "${STAGE}/usr/${BINDIR}/pics" OUTPUT_VARIABLE dynamic)
+  if(dynamic MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*\\[([^]]*)\\]")
+    message(FATAL_ERROR "the program in /usr/${BINDIR} has the run path '${CMAKE_MATCH_2}'")
+  endif()
+endif()
+
+if(PREFIX)
+  install_build("${BUILD}" "${PREFIX}")
+  file(STRINGS "${PREFIX}/${LIBDIR}/pkgconfig/pics.pc" pc_prefix REGEX "^prefix=" ENCODING UTF-8)
+  string(REPLACE " " "\\ " escaped "${PREFIX}")
+  if(NOT pc_prefix STREQUAL "prefix=${escaped}")
+    message(FATAL_ERROR "installed into ${PREFIX}, pics.pc says '${pc_prefix}'")
+  endif()
+endif()
