@@ -58,6 +58,14 @@ endif()
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
+  # The same bytes for the same commit: see cmake/zip.cmake, which
+  # cmake/cpack_project.cmake reads too.
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/zip.cmake)
+  set(CPACK_PICS_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+  set(CPACK_PICS_GIT "")
+  if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    set(CPACK_PICS_GIT ${GIT_EXECUTABLE})
+  endif()
   include(CPack)
   return()
 endif()

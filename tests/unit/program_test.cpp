@@ -102,6 +102,18 @@ TEST(Program, ReportsAWriteErrorAndFails)
     }
 }
 
+// The error reported is that of the write that failed, never errno as an
+// earlier call left it: this test build of the program writes to a stream
+// that takes the first block, leaves errno set as that block's flush
+// succeeds, then refuses every byte and says nothing in errno.
+TEST(ProgramOutput, ReportsTheErrorOfTheWriteThatFailed)
+{
+    const process::Result r = run({PICS_FAILING_OUTPUT_EXE}, {}, "", process::Output::file);
+    EXPECT_EQ(r.out, first_blocks(1));
+    EXPECT_EQ(r.err, std::string("pics: write error: ") + std::strerror(EIO) + "\n");
+    EXPECT_EQ(r.status, 1);
+}
+
 // Runs the test build of the program with `variable`=k for k = 1, 2, ...
 // until a run succeeds, and returns every run, the succeeding one last.
 std::vector<process::Result> run_at_each_allocation(const std::string& variable)
