@@ -13,7 +13,13 @@
 // fits in the string's own buffer), never grown. The one line made apart is
 // frame's border: copied in as the first line, then moved in as the last.
 
-std::string::size_type width(const std::vector<std::string>& v)
+namespace {
+
+// The code of width, of internal linkage, which frame and hcat call: in a
+// shared library, a call to the exported width may go to a program's own
+// function of that name, and a width smaller than the true one would have
+// them write past the ends of their lines.
+std::string::size_type widest(const std::vector<std::string>& v)
 {
     std::string::size_type maxlen = 0;
     for (auto iter = v.cbegin(); iter != v.cend(); ++iter) {
@@ -22,11 +28,15 @@ std::string::size_type width(const std::vector<std::string>& v)
     return maxlen;
 }
 
+}  // namespace
+
+std::string::size_type width(const std::vector<std::string>& v) { return widest(v); }
+
 std::vector<std::string> frame(const std::vector<std::string>& v)
 {
     std::vector<std::string> ret;
     ret.reserve(v.size() + 2);
-    const std::string::size_type maxlen = width(v);
+    const std::string::size_type maxlen = widest(v);
     std::string border(maxlen + 4, '*');
     ret.push_back(border);
     for (auto iter = v.cbegin(); iter != v.cend(); ++iter) {
@@ -55,7 +65,7 @@ std::vector<std::string> hcat(const std::vector<std::string>& left,
 {
     std::vector<std::string> ret;
     ret.reserve(std::max(left.size(), right.size()));
-    const std::string::size_type width1 = width(left) + 1;
+    const std::string::size_type width1 = widest(left) + 1;
     auto iter_l = left.cbegin();
     auto iter_r = right.cbegin();
     while (iter_l != left.cend() || iter_r != right.cend()) {

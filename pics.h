@@ -43,8 +43,9 @@
 
 // A shared pics on Windows exports its operations from its DLL, and a program
 // that uses it imports them; everywhere else the declarations are plain.
+// PICS_SHARED is defined for both, PICS_BUILDING for the DLL's own sources.
 #if defined(_WIN32) && defined(PICS_SHARED)
-#ifdef pics_EXPORTS
+#ifdef PICS_BUILDING
 #define PICS_API __declspec(dllexport)
 #else
 #define PICS_API __declspec(dllimport)

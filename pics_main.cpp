@@ -30,13 +30,10 @@ int main()
 #endif
 
     // The first write error, kept before anything else can overwrite errno.
+    // errno is cleared before each block is written: it may hold an earlier
+    // call's error, which a stream that fails need not replace. A failure
+    // that leaves none is EIO.
     int write_error = 0;
-    const auto end_block = [&write_error] {
-        std::cout << std::endl;
-        if (!std::cout && write_error == 0) {
-            write_error = errno != 0 ? errno : EIO;
-        }
-    };
 
     try {
         std::vector<std::string> p;
@@ -47,16 +44,21 @@ int main()
         p.emplace_back("framing");
 
         const std::ostream_iterator<std::string> ofile(std::cout, "\n");
-        std::copy(p.cbegin(), p.cend(), ofile);
-        end_block();
+        const auto write_block = [&write_error, &ofile](const std::vector<std::string>& block) {
+            errno = 0;
+            std::copy(block.cbegin(), block.cend(), ofile);
+            std::cout << std::endl;
+            if (!std::cout && write_error == 0) {
+                write_error = errno != 0 ? errno : EIO;
+            }
+        };
+        write_block(p);
 
         const std::vector<std::string> f = frame(p);
-        std::copy(f.cbegin(), f.cend(), ofile);
-        end_block();
+        write_block(f);
 
         const std::vector<std::string> h = hcat(frame(p), p);
-        std::copy(h.cbegin(), h.cend(), ofile);
-        end_block();
+        write_block(h);
     } catch (const std::bad_alloc&) {
         std::cerr << "pics: out of memory\n";
         return 1;

@@ -4,15 +4,15 @@
 # The release artefacts: the source archive (the dist target) and the
 # packages CPack makes from the install components.
 
-# Every tracked file of the commit checked out, under pics-<version>/. git
-# gives each file the commit's time and gzip no name or time, so the same
-# commit gives the same bytes wherever and whenever it is made.
+# Every tracked file of the commit checked out, under pics-<version>/, the
+# same bytes from the same commit (see cmake/dist.cmake).
 set(pics_archive pics-${PROJECT_VERSION}.tar.gz)
 find_package(Git QUIET)
 if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
   add_custom_target(dist
-    COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} archive --format=tar.gz
-      --prefix=pics-${PROJECT_VERSION}/ -o ${PROJECT_BINARY_DIR}/${pics_archive} HEAD
+    COMMAND ${CMAKE_COMMAND} -DGIT=${GIT_EXECUTABLE} -DSOURCE=${PROJECT_SOURCE_DIR}
+      -DVERSION=${PROJECT_VERSION} -DOUTPUT=${PROJECT_BINARY_DIR}/${pics_archive}
+      -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake
     COMMENT "Writing ${pics_archive}"
     VERBATIM)
 else()
@@ -58,6 +58,14 @@ endif()
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
+  # The same bytes for the same commit: see cmake/zip.cmake, which
+  # cmake/cpack_project.cmake reads too.
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/zip.cmake)
+  set(CPACK_PICS_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+  set(CPACK_PICS_GIT "")
+  if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    set(CPACK_PICS_GIT ${GIT_EXECUTABLE})
+  endif()
   include(CPack)
   return()
 endif()

@@ -15,7 +15,8 @@ set(failures "")
 function(refused name entry expected)
   set(tree "${WORK}/${name}")
   file(COPY "${SOURCE}/CMakeLists.txt" "${SOURCE}/pics.h" DESTINATION "${tree}")
-  file(COPY "${SOURCE}/cmake/changelog.cmake" DESTINATION "${tree}/cmake")
+  file(COPY "${SOURCE}/cmake/version.cmake" "${SOURCE}/cmake/changelog.cmake"
+    DESTINATION "${tree}/cmake")
   file(WRITE "${tree}/CHANGELOG.md" "# Changelog\n\n## [Unreleased]\n\n${entry}\n\n- A change.\n")
   execute_process(COMMAND ${CMAKE_COMMAND} -S "${tree}" -B "${tree}/build"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)

@@ -37,7 +37,7 @@ if(KIND STREQUAL "shared")
   list(APPEND development "${package}/pics-shared-targets.cmake"
     "${package}/pics-shared-targets-${CONFIG}.cmake")
   if(WINDOWS)
-    list(APPEND runtime "${bin}/libpics.dll")
+    list(APPEND runtime "${bin}/libpics-${major}.dll")
     list(APPEND development "${lib}/libpics.dll.a")
   else()
     list(APPEND runtime "${lib}/libpics.so.${VERSION}" "${lib}/libpics.so.${major}")

@@ -64,7 +64,10 @@ std::string process::platform::command_line_of(const std::vector<std::string>& c
 {
     std::string ret;
     for (const std::string& word : command) {
-        ret += (ret.empty() ? "" : " ") + quoted(word);
+        if (!ret.empty()) {
+            ret += ' ';
+        }
+        ret += quoted(word);
     }
     return ret;
 }

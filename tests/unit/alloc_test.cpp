@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "picture.h"
+#include "skip.h"
 #include "test_allocator.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         if (!test_allocator::sees_library_allocations()) {
-            GTEST_SKIP() << test_allocator::why_not_seen;
+            PICS_SKIP(test_allocator::why_not_seen);
         }
     }
 };

@@ -18,6 +18,7 @@
 
 #include "process.h"
 #include "read_file.h"
+#include "skip.h"
 #include "test_allocator.h"
 
 namespace {
@@ -101,6 +102,18 @@ TEST(Program, ReportsAWriteErrorAndFails)
     }
 }
 
+// The error reported is that of the write that failed, never errno as an
+// earlier call left it: this test build of the program writes to a stream
+// that takes the first block, leaves errno set as that block's flush
+// succeeds, then refuses every byte and says nothing in errno.
+TEST(ProgramOutput, ReportsTheErrorOfTheWriteThatFailed)
+{
+    const process::Result r = run({PICS_FAILING_OUTPUT_EXE}, {}, "", process::Output::file);
+    EXPECT_EQ(r.out, first_blocks(1));
+    EXPECT_EQ(r.err, std::string("pics: write error: ") + std::strerror(EIO) + "\n");
+    EXPECT_EQ(r.status, 1);
+}
+
 // Runs the test build of the program with `variable`=k for k = 1, 2, ...
 // until a run succeeds, and returns every run, the succeeding one last.
 std::vector<process::Result> run_at_each_allocation(const std::string& variable)
@@ -122,7 +135,7 @@ std::vector<process::Result> run_at_each_allocation(const std::string& variable)
 TEST(ProgramAllocations, ReportsOutOfMemoryAndFails)
 {
     if (!test_allocator::sees_library_allocations()) {
-        GTEST_SKIP() << test_allocator::why_not_seen;
+        PICS_SKIP(test_allocator::why_not_seen);
     }
     const std::vector<process::Result> runs = run_at_each_allocation("PICS_FAIL_ALLOC_AT");
     ASSERT_GT(runs.size(), 1U) << "no allocation was made to fail";
@@ -142,7 +155,7 @@ TEST(ProgramAllocations, ReportsOutOfMemoryAndFails)
 TEST(ProgramAllocations, FlushesEachBlockAsItEnds)
 {
     if (!test_allocator::sees_library_allocations()) {
-        GTEST_SKIP() << test_allocator::why_not_seen;
+        PICS_SKIP(test_allocator::why_not_seen);
     }
     const std::vector<process::Result> runs = run_at_each_allocation("PICS_EXIT_AT_ALLOC");
     std::set<std::string> written;

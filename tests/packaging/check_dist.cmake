@@ -1,0 +1,92 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
+# Tries cmake/dist.cmake on a git repository of its own in WORK, which
+# holds this project's pics.h, a text file and a script:
+#   git_settings         the repository set up as a maintainer's may be
+#                        (end-of-line conversion to CRLF, a umask of 0, a
+#                        compressor of its own) gives the same bytes as with
+#                        no settings, and each file's mode is 0644, or 0755
+#                        for the script;
+#   uncommitted_version  a version in the work tree's pics.h that HEAD's
+#                        does not have is refused, saying so.
+#   cmake -DCASE=... -DGIT=... -DDIST=<dist.cmake> -DHEADER=<pics.h> -DWORK=... -P check_dist.cmake
+cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/version.cmake)
+
+# Only the settings this script gives are the repository's.
+set(ENV{GIT_CONFIG_NOSYSTEM} 1)
+set(ENV{GIT_CONFIG_GLOBAL} /dev/null)
+function(git)
+  execute_process(COMMAND "${GIT}" -C "${WORK}/repository" ${ARGN} RESULT_VARIABLE status
+    OUTPUT_QUIET)
+  if(NOT status EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "git ${command} failed")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/repository")
+file(COPY_FILE "${HEADER}" "${WORK}/repository/pics.h")
+file(WRITE "${WORK}/repository/notes.txt" "one line\nanother\n")
+file(WRITE "${WORK}/repository/run.sh" "#!/bin/sh\necho run\n")
+file(CHMOD "${WORK}/repository/run.sh" FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+git(init -q)
+git(add pics.h notes.txt run.sh)
+git(-c user.name=pics -c user.email=pics@example.org commit -q -m files)
+file(READ "${HEADER}" header)
+pics_version_of(version "${header}")
+
+# Runs dist.cmake on the repository, for this build's version: `status`
+# is its exit status, `messages` what it said.
+function(dist archive)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DGIT=${GIT} -DSOURCE=${WORK}/repository
+      -DVERSION=${version} -DOUTPUT=${archive} -P ${DIST}
+    RESULT_VARIABLE status OUTPUT_VARIABLE messages ERROR_VARIABLE messages)
+  set(status ${status} PARENT_SCOPE)
+  set(messages "${messages}" PARENT_SCOPE)
+endfunction()
+
+if(CASE STREQUAL "git_settings")
+  dist("${WORK}/plain.tar.gz")
+  git(config core.autocrlf true)
+  git(config core.eol crlf)
+  git(config tar.umask 0)
+  git(config tar.tar.gz.command "gzip -1c")
+  dist("${WORK}/set.tar.gz")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "dist failed:\n${messages}")
+  endif()
+  file(SHA256 "${WORK}/plain.tar.gz" plain)
+  file(SHA256 "${WORK}/set.tar.gz" set)
+  if(NOT plain STREQUAL set)
+    message(FATAL_ERROR "the maintainer's git settings change the archive's bytes")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar tvf "${WORK}/set.tar.gz"
+    OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+  set(modes "")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^([-drwx]+) .* (pics-[^ ]+)$" _ "${line}")
+    list(APPEND modes "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+  endforeach()
+  set(expected "drwxr-xr-x pics-${version}/" "-rw-r--r-- pics-${version}/notes.txt"
+    "-rw-r--r-- pics-${version}/pics.h" "-rwxr-xr-x pics-${version}/run.sh")
+  if(NOT modes STREQUAL expected)
+    list(JOIN modes "\n  " modes)
+    message(FATAL_ERROR "the archive holds\n  ${modes}")
+  endif()
+elseif(CASE STREQUAL "uncommitted_version")
+  # The README's patch release, not yet committed.
+  string(REGEX MATCH "[0-9]+$" patch "${version}")
+  math(EXPR patch "${patch} + 1")
+  string(REGEX REPLACE "(#define PICS_VERSION_PATCH) +[0-9]+" "\\1 ${patch}" bumped "${header}")
+  file(WRITE "${WORK}/repository/pics.h" "${bumped}")
+  dist("${WORK}/bumped.tar.gz")
+  if(status EQUAL 0 OR NOT messages MATCHES "in the work tree but ${version} in HEAD")
+    message(FATAL_ERROR "an uncommitted version is not refused:\n${messages}")
+  endif()
+else()
+  message(FATAL_ERROR "no case ${CASE}")
+endif()

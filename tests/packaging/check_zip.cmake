@@ -1,0 +1,50 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
+# Makes the Windows zip of the build in BUILD, as the README does, into
+# WORK, and fails unless it is NAME.zip and holds, under NAME/, exactly the
+# files that the install of its components in PREFIX holds (their lists in
+# LISTS): the licence, the header, the library, the CMake package, pics.pc
+# and the program.
+#   cmake -DCPACK=... -DBUILD=... -DWORK=... -DNAME=pics-<version>-win64 -DPREFIX=... -DLISTS=...
+#         -P check_zip.cmake
+cmake_minimum_required(VERSION 3.21)
+
+file(REMOVE_RECURSE "${WORK}")
+execute_process(COMMAND ${CPACK} -G ZIP --config "${BUILD}/CPackConfig.cmake" -B "${WORK}"
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/${NAME}.zip")
+  message(FATAL_ERROR "cpack -G ZIP did not make ${NAME}.zip")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf "${WORK}/${NAME}.zip"
+  OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "[^\n]+" entries "${listing}")
+list(FILTER entries EXCLUDE REGEX "/$")
+set(zipped "")
+foreach(entry IN LISTS entries)
+  string(FIND "${entry}" "${NAME}/" at)
+  if(NOT at EQUAL 0)
+    message(FATAL_ERROR "the zip holds ${entry}, outside ${NAME}/")
+  endif()
+  string(LENGTH "${NAME}/" length)
+  string(SUBSTRING "${entry}" ${length} -1 entry)
+  list(APPEND zipped "${entry}")
+endforeach()
+
+set(installed "")
+foreach(component runtime development program)
+  file(STRINGS "${LISTS}/${component}.txt" files)
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH file "${PREFIX}" "${file}")
+    list(APPEND installed "${file}")
+  endforeach()
+endforeach()
+
+list(SORT zipped)
+list(SORT installed)
+if(NOT zipped STREQUAL installed)
+  list(JOIN zipped "\n  " zipped)
+  list(JOIN installed "\n  " installed)
+  message(FATAL_ERROR "${NAME}.zip holds\n  ${zipped}\nnot what the install holds:\n  ${installed}")
+endif()
