@@ -227,10 +227,35 @@ fi
 echo "lintian found nothing"
 
 say "a fresh Debian 12, with what the build's tests use"
-# What the build's tests run or configure (the README's own commands need
-# GoogleTest), and man.
-child "$here/debian_root.sh" make "$root" g++ cmake ninja-build make pkgconf libgtest-dev \
-  abigail-tools groff-base man-db
+# What the build's tests use of this machine, as the Debian packages that
+# hold it here: CMake, the compiler, and each program and package that the
+# build found; and man.
+package_of() {
+  local path found
+  for path in "$1" "$(realpath "$1")" "${1/#\/usr\/bin\//\/bin\/}"; do
+    found=$(dpkg-query --search "$path" 2>/dev/null | sed -n '1s/: .*//p' | tr -d ,) || true
+    if [ -n "$found" ]; then
+      echo "${found%% *}"
+      return
+    fi
+  done
+  fail "no Debian package holds $1, which the build uses"
+}
+uses=$({
+  command -v cmake "$(cached CMAKE_CXX_COMPILER)"
+  sed -n 's/^[A-Za-z0-9_]*:FILEPATH=\(\/.*\)$/\1/p' "$cache"
+  sed -n 's/^[A-Za-z0-9_]*_DIR:PATH=\(\/.*\)$/\1/p' "$cache"
+} | grep -v -e "^$source/" -e "^$build/" | sort -u)
+root_packages=(man-db)
+while read -r path; do
+  if [ -e "$path" ]; then
+    package=$(package_of "$path")
+    root_packages+=("$package")
+  fi
+done <<<"$uses"
+mapfile -t root_packages < <(printf '%s\n' "${root_packages[@]}" | sort -u)
+echo "with ${root_packages[*]}"
+child "$here/debian_root.sh" make "$root" "${root_packages[@]}"
 binds=(--bind "$source")
 [[ $build == "$source"/* ]] || binds+=(--bind "$build")
 in_root() { child "$here/debian_root.sh" run "$root" "${binds[@]}" -- "$@"; }
@@ -287,7 +312,7 @@ say "a build with pkg-config, as C++11"
 # The system's folders are left out, as pkg-config leaves them out.
 expect "pkg-config --cflags --libs pics" "$(in_root pkg-config --cflags --libs pics | sed "s/ *$//")" -lpics
 in_root bash "$here/pkg_config.sh" pkg-config "$prefix" "$version" \
-  /root/pkg_config/consumer c++ -std=c++11 -- /root/pkg_config/consumer
+  /root/pkg_config/consumer "$(cached CMAKE_CXX_COMPILER)" -std=c++11 -- /root/pkg_config/consumer
 
 say "the build's tests, with the packages installed"
 in_root env ${CI:+CI="$CI"} ctest --test-dir "$build" --output-on-failure --no-tests=error -j 4
