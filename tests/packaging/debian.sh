@@ -5,14 +5,15 @@
 # Checks the Debian packages that `cmake --workflow --preset deb` made, as a
 # packager and a user would find them:
 # - the build treats no warning as an error;
-# - each package's control fields, relations, shlibs, symbols, copyright and
-#   files are those the build says they must be: its version, its soname,
-#   its library's symbols, the program's needs, its install components;
+# - each package's control fields, relations, shlibs, symbols, copyright,
+#   changelog and files are those the build says they must be: its version,
+#   its soname, its library's symbols, the program's needs, its install
+#   components, LICENSE;
 # - lintian finds nothing, at any level;
 # - on a fresh Debian 12 (debian_root.sh), each package installed alone is
 #   refused unless what it needs is there; the three installed together
-#   serve the program's test, a CMake project and a pkg-config build, both
-#   C++11, and the build's own tests; purged, they leave nothing.
+#   serve the program's test, man, a CMake project and a pkg-config build,
+#   both C++11, and the build's own tests; purged, they leave nothing.
 # Runs as root, with lintian, mmdebstrap and dpkg-dev. Whatever happens, it
 # leaves nothing behind: its temporary files, lintian's among them, and the
 # Debian 12 go when it ends, once every process it started has ended.
