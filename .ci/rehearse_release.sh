@@ -5,8 +5,9 @@
 # Rehearses a patch release in a clone of this checkout, as HACKING.md's
 # release steps make one: after a first build of the source archive (in
 # build/) and of the Debian packages (in build-deb/), the version in pics.h
-# is bumped, a CHANGELOG.md entry with a new date is added, and both are
-# committed. The two folders are then built again, with no configure step
+# is bumped (build/ must then configure again, and stop on the changelog),
+# a CHANGELOG.md entry with a new date is added, and both are committed.
+# The two folders are then built again, with no configure step
 # of their own, and every artefact must say the new version, and where it
 # has a date, the new entry's: the library's file name, pics.pc, the CMake
 # package, the manual page, the source archive and the pics.h in it, and the
@@ -42,6 +43,14 @@ new=$version.$((patch + 1))
 newest=$(sed -n 's/^## \[[0-9][^]]*\] - \([0-9-]*\)$/\1/p' CHANGELOG.md | head -n 1)
 date=$(date -u -d "$newest + 1 day" +%F)
 sed -i "s/^#define PICS_VERSION_PATCH $patch\$/#define PICS_VERSION_PATCH $((patch + 1))/" pics.h
+# pics.h alone first: the folder already built configures again, and stops
+# on the changelog, which has no entry of the new version yet.
+if stopped=$(cmake --build build 2>&1); then
+  fail "the build in build/ did not configure again after pics.h said $new"
+fi
+tr -s ' \n' '  ' <<<"$stopped" | grep -qF "newest entry is $old, but pics.h says $new" ||
+  fail "the build in build/ did not stop on the changelog after pics.h said $new: $stopped"
+echo "pics.h alone says $new: the build configures again, and stops on the changelog"
 sed -i "0,/^## \[[0-9]/s//## [$new] - $date\n\n### Fixed\n\n- The rehearsal of a release.\n\n&/" CHANGELOG.md
 git diff --stat
 git -c user.name=rehearsal -c user.email=rehearsal@example.org commit -q -am "Release $new"
