@@ -4,8 +4,9 @@
 # Tries cmake/dist.cmake on a git repository of its own in WORK, which
 # holds this project's pics.h, a text file and a script:
 #   git_settings         the repository set up as a maintainer's may be
-#                        (end-of-line conversion to CRLF, a umask of 0, a
-#                        compressor of its own) gives the same bytes as with
+#                        (end-of-line conversion to CRLF, every file text
+#                        in its own attributes, a umask of 0, a compressor
+#                        of its own) gives the same bytes as with
 #                        no settings, and each file's mode is 0644, or 0755
 #                        for the script;
 #   uncommitted_version  a version in the work tree's pics.h that HEAD's
@@ -54,6 +55,9 @@ if(CASE STREQUAL "git_settings")
   git(config core.eol crlf)
   git(config tar.umask 0)
   git(config tar.tar.gz.command "gzip -1c")
+  # Every file text, in the maintainer's own attributes: core.eol then
+  # applies to them.
+  file(WRITE "${WORK}/repository/.git/info/attributes" "* text\n")
   dist("${WORK}/set.tar.gz")
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "dist failed:\n${messages}")
