@@ -6,8 +6,10 @@
 # source archive is the dist target), and `deb`, the Debian packages of a
 # build that does not install into Debian's folders (they are the deb
 # preset's). Whatever cpack makes all the same goes into SCRATCH, not into
-# the build tree.
-#   cmake -DBUILD=... -DSCRATCH=... -DPACKAGES=source[:deb] -P check_cpack_refuses.cmake
+# the build tree. A refusal comes before any packing, so a cpack that runs
+# past TIME_LIMIT seconds is packing: it is ended, and fails the check.
+#   cmake -DBUILD=... -DSCRATCH=... -DPACKAGES=source[:deb] -DTIME_LIMIT=<seconds>
+#         -P check_cpack_refuses.cmake
 cmake_minimum_required(VERSION 3.21)
 
 string(REPLACE ":" ";" packages "${PACKAGES}")
@@ -18,7 +20,8 @@ function(refused package config expected)
   endif()
   file(REMOVE_RECURSE "${SCRATCH}")
   execute_process(COMMAND ${CMAKE_CPACK_COMMAND} --config "${BUILD}/${config}" -B "${SCRATCH}"
-    WORKING_DIRECTORY "${BUILD}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    WORKING_DIRECTORY "${BUILD}" TIMEOUT ${TIME_LIMIT}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
   string(REGEX REPLACE "[ \n]+" " " flat "${out}")
   string(FIND "${flat}" "${expected}" at)
   if(status EQUAL 0 OR at EQUAL -1)
