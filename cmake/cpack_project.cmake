@@ -15,6 +15,32 @@ if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_PICS_NOT_DEBIAN)
     "`cmake --workflow --preset deb`: ${CPACK_PICS_NOT_DEBIAN}")
 endif()
 
+# CPack 3.25 finds the files of each package, and CPackDeb.cmake those that
+# dpkg-shlibdeps reads, by globbing the staging folder's path as it is: below
+# a folder whose name holds a [ and a ], or a * or a ?, the glob finds
+# nothing, and each package comes out empty. Such a build stages through a
+# link of a plain name to its package folder, one for each package folder, in
+# the temporary folder, where it is left; the packages are still written into
+# the package folder itself.
+if(CPACK_PACKAGE_DIRECTORY MATCHES "[][*?]")
+  set(pics_tmp /tmp)
+  if(DEFINED ENV{TMPDIR})
+    set(pics_tmp $ENV{TMPDIR})
+  endif()
+  if(pics_tmp MATCHES "[][*?]")
+    message(FATAL_ERROR "cpack cannot package in ${CPACK_PACKAGE_DIRECTORY}, whose path it takes "
+      "for a pattern, nor stage the packages through the temporary folder ${pics_tmp}, whose "
+      "path it would take for one too")
+  endif()
+  string(SHA256 pics_link "${CPACK_PACKAGE_DIRECTORY}")
+  string(SUBSTRING ${pics_link} 0 16 pics_link)
+  set(pics_link ${pics_tmp}/pics-cpack-${pics_link})
+  file(REMOVE ${pics_link})
+  file(CREATE_LINK ${CPACK_PACKAGE_DIRECTORY} ${pics_link} SYMBOLIC)
+  set(CPACK_OUTPUT_FILE_PREFIX ${CPACK_PACKAGE_DIRECTORY})
+  set(CPACK_PACKAGE_DIRECTORY ${pics_link})
+endif()
+
 if(CPACK_GENERATOR STREQUAL "ZIP")
   include(${CMAKE_CURRENT_LIST_DIR}/zip.cmake)
 endif()

@@ -47,10 +47,14 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
       WORLD_READ WORLD_EXECUTE)
 endforeach()
 
+# The staging folder's path begins the patterns below: each [, ], * and ? in
+# it is set in brackets, so that the glob takes it for itself.
+string(REGEX REPLACE "([][*?])" "[\\1]" pics_staging "${CPACK_TEMPORARY_DIRECTORY}")
+
 # CPack strips the program and the shared library as CMake does; Debian
 # also drops the compiler's notes from them and the debugging information
 # from a static library.
-file(GLOB_RECURSE pics_files LIST_DIRECTORIES false ${CPACK_TEMPORARY_DIRECTORY}/*)
+file(GLOB_RECURSE pics_files LIST_DIRECTORIES false ${pics_staging}/*)
 foreach(file IN LISTS pics_files)
   if(IS_SYMLINK ${file})
     continue()
@@ -71,7 +75,7 @@ endforeach()
 # The symbols file of the library as it is packaged, and the library linked
 # beside it, where dpkg-shlibdeps looks for the program's dependency on it.
 set(root ${CPACK_TEMPORARY_DIRECTORY}/runtime)
-file(GLOB_RECURSE pics_library ${root}/*/${CPACK_PICS_SONAME})
+file(GLOB_RECURSE pics_library ${pics_staging}/runtime/*/${CPACK_PICS_SONAME})
 if(pics_library)
   file(REAL_PATH ${pics_library} pics_library_file)
   file(REMOVE_RECURSE ${CPACK_PICS_LOOKUP})

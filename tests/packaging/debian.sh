@@ -246,7 +246,10 @@ uses=$({
   command -v cmake "$(cached CMAKE_CXX_COMPILER)"
   sed -n 's/^[A-Za-z0-9_]*:FILEPATH=\(\/.*\)$/\1/p' "$cache"
   sed -n 's/^[A-Za-z0-9_]*_DIR:PATH=\(\/.*\)$/\1/p' "$cache"
-} | grep -v -e "^$source/" -e "^$build/" | sort -u)
+} | while read -r path; do
+  # Compared as text, not as a regular expression: a folder's name may hold [ ] + ( ).
+  [[ $path == "$source"/* || $path == "$build"/* ]] || echo "$path"
+done | sort -u)
 root_packages=(man-db)
 while read -r path; do
   if [ -e "$path" ]; then
