@@ -2,8 +2,10 @@
 # Copyright (c) 2026 the pics authors
 #
 # Read by cpack before it makes each package (CPACK_PROJECT_CONFIG_FILE, set
-# in cmake/release.cmake): refuses what this build cannot make right, and
-# gives the Windows zip its time (cmake/zip.cmake).
+# in cmake/release.cmake): refuses what this build cannot make right, stages
+# the packages of a build in a folder whose name CPack takes for a pattern
+# through a link of a plain name, and gives the Windows zip its time
+# (cmake/zip.cmake).
 
 # Of this project's packages, only the source package is made of whole folders.
 if(CPACK_INSTALLED_DIRECTORIES)
@@ -17,14 +19,14 @@ endif()
 
 # CPack 3.25 finds the files of each package, and CPackDeb.cmake those that
 # dpkg-shlibdeps reads, by globbing the staging folder's path as it is: below
-# a folder whose name holds a [ and a ], or a * or a ?, the glob finds
-# nothing, and each package comes out empty. Such a build stages through a
-# link of a plain name to its package folder, one for each package folder, in
-# the temporary folder, where it is left; the packages are still written into
-# the package folder itself.
+# a folder named 'a [b]', which the glob takes for 'a b', it finds nothing,
+# and each package comes out empty. A build whose package folder's path holds
+# a [, ], * or ? stages through a link of a plain name to its package folder,
+# one for each package folder, in the temporary folder, where it is left; the
+# packages are still written into the package folder itself.
 if(CPACK_PACKAGE_DIRECTORY MATCHES "[][*?]")
   set(pics_tmp /tmp)
-  if(DEFINED ENV{TMPDIR})
+  if(NOT "$ENV{TMPDIR}" STREQUAL "")
     set(pics_tmp $ENV{TMPDIR})
   endif()
   if(pics_tmp MATCHES "[][*?]")
