@@ -39,7 +39,7 @@
 // patch version of it.
 #define PICS_VERSION_MAJOR 1
 #define PICS_VERSION_MINOR 0
-#define PICS_VERSION_PATCH 1
+#define PICS_VERSION_PATCH 2
 
 // A shared pics on Windows exports its operations from its DLL, and a program
 // that uses it imports them; everywhere else the declarations are plain.
