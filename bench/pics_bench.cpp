@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 the pics authors
 
-// Each operation beside its floor: the least work that can give a result of
-// the same shape, one std::string of the right length per line in a vector
-// reserved to size (for width, a plain loop over the line lengths). At the
-// end, a table gives, for each operation and number of lines, its time and
-// peak memory as ratios to its floor's, its time per line, and that time per
-// line, and the floor's, as ratios to theirs at 10,000 lines.
+// Each operation beside its baseline: a result of the same shape made the
+// plainest way, one std::string of the right length per line, filled with one
+// character, in a vector reserved to size (for width, a plain loop summing the
+// line lengths). The baseline is a yardstick, not a lower bound: vcat, which
+// copies its lines, often takes less time than it. At the end, a table
+// gives, for each operation and number of lines, its time and peak memory as
+// ratios to its baseline's, its time per line, and that time per line, and
+// the baseline's, as ratios to theirs at 10,000 lines.
 //
 //   pics_bench [--benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
 //               --benchmark_min_time=0.1]
@@ -119,7 +121,7 @@ void run_operation(benchmark::State& state, const Operation& op, const Shape& sh
     time_picture(state, [&] { return op.run(a, b); });
 }
 
-void run_floor(benchmark::State& state, const Operation& op, const Shape& shape)
+void run_baseline(benchmark::State& state, const Operation& op, const Shape& shape)
 {
     const auto lines = static_cast<std::size_t>(state.range(0));
     std::vector<std::size_t> lengths;
@@ -146,7 +148,7 @@ void run_width(benchmark::State& state, const Shape& shape)
     record(state, bytes_of(v), 0);
 }
 
-void run_width_floor(benchmark::State& state, const Shape& shape)
+void run_width_baseline(benchmark::State& state, const Shape& shape)
 {
     const Picture& v = input(shape, static_cast<std::size_t>(state.range(0)), 1);
     for (auto _ : state) {
@@ -183,27 +185,27 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\n%-6s %-5s %8s %11s %11s %12s %10s %17s\n", "op", "bytes", "lines",
-                    "time/floor", "peak/floor", "ns per line", "vs 10,000", "floor vs 10,000");
+                    "time/base", "peak/base", "ns per line", "vs 10,000", "base vs 10,000");
         const char* names[] = {"width", "frame", "vcat", "hcat"};
         for (const Shape& shape : shapes) {
             for (const char* op : names) {
                 const std::string family = std::string(op) + "/" + shape.name + "/";
-                const std::string floor = std::string(op) + "_floor/" + shape.name + "/";
+                const std::string baseline = std::string(op) + "_baseline/" + shape.name + "/";
                 const double per_line_10k = time_of(family + "10000") / 10000;
                 for (const std::int64_t n : sizes) {
                     const std::string size = std::to_string(n);
                     const double time = time_of(family + size);
                     const auto lines = static_cast<double>(n);
-                    if (time <= 0 || time_of(floor + size) <= 0) {
+                    if (time <= 0 || time_of(baseline + size) <= 0) {
                         continue;
                     }
                     std::printf("%-6s %-5s %8s %11.3f %11.3f %12.2f", op, shape.name, size.c_str(),
-                                time / time_of(floor + size),
-                                peak_of(family + size) / peak_of(floor + size), time / lines);
-                    const double floor_per_line_10k = time_of(floor + "10000") / 10000;
-                    if (per_line_10k > 0 && floor_per_line_10k > 0) {
+                                time / time_of(baseline + size),
+                                peak_of(family + size) / peak_of(baseline + size), time / lines);
+                    const double baseline_per_line_10k = time_of(baseline + "10000") / 10000;
+                    if (per_line_10k > 0 && baseline_per_line_10k > 0) {
                         std::printf(" %10.3f %17.3f", time / lines / per_line_10k,
-                                    time_of(floor + size) / lines / floor_per_line_10k);
+                                    time_of(baseline + size) / lines / baseline_per_line_10k);
                     }
                     std::printf("\n");
                 }
@@ -256,15 +258,15 @@ int main(int argc, char** argv)
             ("width" + suffix).c_str(),
             [&shape](benchmark::State& state) { run_width(state, shape); }));
         sized(benchmark::RegisterBenchmark(
-            ("width_floor" + suffix).c_str(),
-            [&shape](benchmark::State& state) { run_width_floor(state, shape); }));
+            ("width_baseline" + suffix).c_str(),
+            [&shape](benchmark::State& state) { run_width_baseline(state, shape); }));
         for (const Operation& op : operations) {
             sized(benchmark::RegisterBenchmark(
                 (op.name + suffix).c_str(),
                 [&op, &shape](benchmark::State& state) { run_operation(state, op, shape); }));
             sized(benchmark::RegisterBenchmark(
-                (op.name + std::string("_floor") + suffix).c_str(),
-                [&op, &shape](benchmark::State& state) { run_floor(state, op, shape); }));
+                (op.name + std::string("_baseline") + suffix).c_str(),
+                [&op, &shape](benchmark::State& state) { run_baseline(state, op, shape); }));
         }
     }
     RatioReporter reporter;
