@@ -48,7 +48,8 @@ TEST(Threads, EveryOperationAtOnceOnSharedPictures)
     const Picture b = {"to", std::string(40, 'y'), "illustrate"};
     const Results expected = compute(a, b);
 
-    // Each thread counts its own mismatches; nothing else is shared but a, b.
+    // Each thread counts its own mismatches; besides, the threads share only
+    // a, b and expected, which they only read.
     std::vector<std::size_t> mismatches(thread_count, 0);
     std::vector<std::thread> threads;
     threads.reserve(thread_count);
@@ -65,7 +66,8 @@ TEST(Threads, EveryOperationAtOnceOnSharedPictures)
         thread.join();
     }
     EXPECT_EQ(mismatches, std::vector<std::size_t>(thread_count, 0));
-    EXPECT_EQ(compute(a, b), expected) << "the arguments changed";
+    EXPECT_EQ(compute(a, b), expected)
+        << "the same calls, made again after the threads, give other results";
 }
 
 }  // namespace
