@@ -49,7 +49,7 @@ set(next_patch ${CMAKE_MATCH_1}.${next_patch})
 
 # Runs dist.cmake on the repository, for this build's version or the one
 # given after the archive: `status` is its exit status, `messages` what it
-# said.
+# said, and `said` the same on one line.
 function(dist archive)
   set(configured ${version})
   if(ARGC GREATER 1)
@@ -60,6 +60,9 @@ function(dist archive)
     RESULT_VARIABLE status OUTPUT_VARIABLE messages ERROR_VARIABLE messages)
   set(status ${status} PARENT_SCOPE)
   set(messages "${messages}" PARENT_SCOPE)
+  # What it said on one line, as CMake breaks a long message anywhere.
+  string(REGEX REPLACE "[ \n]+" " " said "${messages}")
+  set(said "${said}" PARENT_SCOPE)
 endfunction()
 
 if(CASE STREQUAL "git_settings")
@@ -99,7 +102,7 @@ elseif(CASE STREQUAL "uncommitted_version")
   pics_version_set(bumped "${header}" ${next_patch})
   file(WRITE "${WORK}/repository/pics.h" "${bumped}")
   dist("${WORK}/bumped.tar.gz")
-  if(status EQUAL 0 OR NOT messages MATCHES "in the work tree but ${version} in HEAD")
+  if(status EQUAL 0 OR NOT said MATCHES "in the work tree but ${version} in HEAD")
     message(FATAL_ERROR "an uncommitted version is not refused:\n${messages}")
   endif()
 elseif(CASE STREQUAL "configured_version")
@@ -108,7 +111,6 @@ elseif(CASE STREQUAL "configured_version")
   file(WRITE "${WORK}/repository/pics.h" "${bumped}")
   git(-c user.name=pics -c user.email=pics@example.org commit -q -am release)
   dist("${WORK}/stale.tar.gz")
-  string(REGEX REPLACE "[ \n]+" " " said "${messages}")
   if(status EQUAL 0 OR NOT said MATCHES "configured for ${version}, but .* says ${next_patch} in HEAD")
     message(FATAL_ERROR "a build configured for another version is not refused:\n${messages}")
   endif()
