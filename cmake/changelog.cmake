@@ -26,7 +26,7 @@
 #     adds the entry to the file, as pics_changelog_add does
 
 # CMake reads no date, but string(TIMESTAMP) formats the time that
-# SOURCE_DATE_EPOCH gives, with the platform's own calendar. So the day is
+# SOURCE_DATE_EPOCH gives, with the platform's own calendar. So each day is
 # turned into its count of days since 1970-01-01 (the civil-to-days method,
 # exact for every day from the year 1), and that time is formatted back: a
 # text that is not a day of the calendar, 2026-02-29 or 2026-13-01, comes
@@ -34,49 +34,73 @@
 # with it. A year before 1000 is refused too, since %Y writes it with fewer
 # than four digits; and where CMake's time is 32 bits, a day after
 # 2038-01-19. The names are written here, the same in every locale.
-function(pics_date_rfc5322 var date)
-  set(${var} "" PARENT_SCOPE)
-  if(NOT date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
-    return()
-  endif()
-  set(day_text ${CMAKE_MATCH_3})
-  # With a 1 before it, a number with a leading zero is read as decimal.
-  math(EXPR year "1${CMAKE_MATCH_1} - 10000")
-  math(EXPR month "1${CMAKE_MATCH_2} - 100")
-  math(EXPR day "1${CMAKE_MATCH_3} - 100")
-  if(year LESS 1 OR month LESS 1 OR month GREATER 12)
-    return()
-  endif()
-  # The year counted from March, so that a leap day ends it.
-  if(month LESS_EQUAL 2)
-    math(EXPR year "${year} - 1")
-  endif()
-  math(EXPR days "${year} / 400 * 146097 + ${year} % 400 * 365 + ${year} % 400 / 4 \
-    - ${year} % 400 / 100 + (153 * ((${month} + 9) % 12) + 2) / 5 + ${day} - 1 - 719468")
-  math(EXPR epoch "${days} * 86400")
+#   pics_dates_rfc5322(<var> <YYYY-MM-DD>...)
+# sets var to the list of their forms, "" for each day refused.
+function(pics_dates_rfc5322 var)
+  set(epochs "")
+  foreach(date IN LISTS ARGN)
+    set(epoch none)
+    if(date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+      # With a 1 before it, a number with a leading zero is read as decimal.
+      math(EXPR year "1${CMAKE_MATCH_1} - 10000")
+      math(EXPR month "1${CMAKE_MATCH_2} - 100")
+      math(EXPR day "1${CMAKE_MATCH_3} - 100")
+      # The year counted from March, so that a leap day ends it.
+      if(month LESS_EQUAL 2)
+        math(EXPR year "${year} - 1")
+      endif()
+      if(year GREATER_EQUAL 0 AND month GREATER_EQUAL 1 AND month LESS_EQUAL 12)
+        math(EXPR epoch "(${year} / 400 * 146097 + ${year} % 400 * 365 + ${year} % 400 / 4 \
+          - ${year} % 400 / 100 + (153 * ((${month} + 9) % 12) + 2) / 5 + ${day} - 1 - 719468) \
+          * 86400")
+      endif()
+    endif()
+    list(APPEND epochs ${epoch})
+  endforeach()
 
-  # In a cmake of its own, which leaves this one's environment alone, and
-  # whose failure (a cmake whose time is 32 bits stops on a day after
-  # 2038-01-19) refuses the day.
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
-      ${CMAKE_COMMAND} -DPICS_FORMAT_EPOCH=ON -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
-    OUTPUT_VARIABLE back ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
-  set(back_day "")
-  if(NOT back STREQUAL "")
-    string(SUBSTRING "${back}" 0 10 back_day)
-    string(SUBSTRING "${back}" 11 -1 weekday_number)
-  endif()
-  if(NOT back_day STREQUAL date)
-    return()
-  endif()
+  # Formatted in a cmake of its own, which leaves this one's environment
+  # alone, and whose failure (a cmake whose time is 32 bits stops on a day
+  # after 2038-01-19) refuses every day.
+  list(JOIN epochs "," epochs)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DPICS_FORMAT_EPOCHS=${epochs}
+      -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
+    OUTPUT_VARIABLE formatted ERROR_QUIET)
+  string(REGEX MATCHALL "[^\n]+" formatted "${formatted}")
 
   set(weekdays Sun Mon Tue Wed Thu Fri Sat)
   set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  list(GET weekdays ${weekday_number} weekday)
-  math(EXPR index "${month} - 1")
-  list(GET months ${index} month_name)
-  string(SUBSTRING "${date}" 0 4 year_text)
-  set(${var} "${weekday}, ${day_text} ${month_name} ${year_text} 00:00:00 +0000" PARENT_SCOPE)
+  set(forms "")
+  foreach(date IN LISTS ARGN)
+    set(form "")
+    list(LENGTH forms index)
+    list(LENGTH formatted count)
+    if(index LESS count)
+      list(GET formatted ${index} back)
+      # <YYYY-MM-DD> <weekday, 0 for Sunday>, or - where there is none.
+      string(SUBSTRING "${back}" 0 10 back_day)
+      if(back_day STREQUAL date)
+        string(SUBSTRING "${back}" 11 -1 weekday)
+        list(GET weekdays ${weekday} weekday)
+        string(SUBSTRING "${date}" 5 2 month)
+        math(EXPR month "1${month} - 101")
+        list(GET months ${month} month)
+        string(SUBSTRING "${date}" 8 2 day)
+        string(SUBSTRING "${date}" 0 4 year)
+        set(form "${weekday}, ${day} ${month} ${year} 00:00:00 +0000")
+      endif()
+    endif()
+    # A list keeps an empty element only between others.
+    list(APPEND forms "-${form}")
+  endforeach()
+  list(TRANSFORM forms REPLACE "^-" "")
+  set(${var} "${forms}" PARENT_SCOPE)
+endfunction()
+
+# pics_date_rfc5322(<var> <YYYY-MM-DD>): the same of one day.
+function(pics_date_rfc5322 var date)
+  string(REPLACE ";" "," date "${date}")
+  pics_dates_rfc5322(form "${date}")
+  set(${var} "${form}" PARENT_SCOPE)
 endfunction()
 
 function(pics_changelog_read changelog version)
@@ -91,33 +115,43 @@ function(pics_changelog_read changelog version)
     message(FATAL_ERROR "${changelog} has no entry of a release; the entry of pics.h's version "
       "${version} starts with the line\n  ${entry_help}")
   endif()
-  set(newest ON)
+  set(versions "")
+  set(dates "")
   foreach(entry IN LISTS entries)
     if(NOT entry MATCHES "^## \\[([^]]*)\\]")
       message(FATAL_ERROR "${changelog}'s entry\n  ${entry}\nis not of the form\n  ${entry_help}")
     endif()
-    set(this ${CMAKE_MATCH_1})
-    if(newest AND NOT this STREQUAL version)
-      message(FATAL_ERROR "${changelog}'s newest entry is ${this}, but pics.h says "
-        "${version}: add its entry, starting with the line\n  ${entry_help}")
-    endif()
+    list(APPEND versions "${CMAKE_MATCH_1}")
     set(date "")
     if(entry MATCHES "^## \\[[^]]*\\] - (.*)$")
-      set(date "${CMAKE_MATCH_1}")
+      # A semicolon would split it in a list: put another wrong character
+      # in its place.
+      string(REPLACE ";" "," date "${CMAKE_MATCH_1}")
     endif()
-    pics_date_rfc5322(rfc5322 "${date}")
-    if(NOT rfc5322)
+    # A list keeps an empty element only between others.
+    list(APPEND dates "-${date}")
+  endforeach()
+  list(TRANSFORM dates REPLACE "^-" "")
+  list(GET versions 0 newest)
+  if(NOT newest STREQUAL version)
+    message(FATAL_ERROR "${changelog}'s newest entry is ${newest}, but pics.h says "
+      "${version}: add its entry, starting with the line\n  ${entry_help}")
+  endif()
+  pics_dates_rfc5322(forms ${dates})
+
+  set(newer "")
+  foreach(this date form IN ZIP_LISTS versions dates forms)
+    if(NOT form)
       message(FATAL_ERROR "${changelog}'s entry of ${this} has no date, or not one of the form\n"
         "  ## [${this}] - YYYY-MM-DD\nwith a day of the calendar and nothing after it")
     endif()
-    if(newest)
+    if(newer STREQUAL "")
       set(PICS_RELEASE_DATE ${date} PARENT_SCOPE)
-      set(PICS_RELEASE_DATE_RFC5322 "${rfc5322}" PARENT_SCOPE)
+      set(PICS_RELEASE_DATE_RFC5322 "${form}" PARENT_SCOPE)
     elseif(newer_date STRLESS date)
       message(FATAL_ERROR "${changelog}'s entry of ${newer} is dated ${newer_date}, before the "
         "entry of ${this} below it, dated ${date}: the newest entry comes first")
     endif()
-    set(newest OFF)
     set(newer ${this})
     set(newer_date ${date})
   endforeach()
@@ -135,9 +169,21 @@ function(pics_changelog_add var text version date)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  if(PICS_FORMAT_EPOCH)
-    string(TIMESTAMP back "%Y-%m-%d %w" UTC)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${back}")
+  if(DEFINED PICS_FORMAT_EPOCHS)
+    string(REPLACE "," ";" epochs "${PICS_FORMAT_EPOCHS}")
+    set(lines "")
+    foreach(epoch IN LISTS epochs)
+      set(back -)
+      if(NOT epoch STREQUAL "none")
+        set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+        string(TIMESTAMP back "%Y-%m-%d %w" UTC)
+      endif()
+      if(back STREQUAL "")
+        set(back -)
+      endif()
+      string(APPEND lines "${back}\n")
+    endforeach()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo_append "${lines}")
     return()
   endif()
   if(NOT CHANGELOG)

@@ -41,6 +41,8 @@ refused("no day of the calendar" "## [${VERSION}] - 2026-02-29" "entry of ${VERS
 refused("a date of another form" "## [${VERSION}] - 24.12.2026" "entry of ${VERSION} has no date")
 refused("words after the date" "## [${VERSION}] - 2026-12-24 (Christmas Eve)"
   "entry of ${VERSION} has no date")
+refused("a semicolon and words after the date" "## [${VERSION}] - 2026-12-24;words"
+  "entry of ${VERSION} has no date")
 refused("no release" "" "has no entry of a release")
 refused("dated before the entry below" "## [${VERSION}] - 2026-12-22${older}"
   "entry of ${VERSION} is dated 2026-12-22, before the entry of 1\\.0\\.0 below it, dated 2026-12-23")
