@@ -36,13 +36,14 @@ cmake --build build-deb --target package
 ls build/pics-*.tar.gz build-deb/*.deb
 
 echo "--- the release: pics.h, CHANGELOG.md, committed"
-patch=$(sed -n 's/^#define PICS_VERSION_PATCH \([0-9]*\)$/\1/p' pics.h)
-version=$(sed -n 's/^#define PICS_VERSION_\(MAJOR\|MINOR\) \([0-9]*\)$/\2/p' pics.h | paste -sd.)
-old=$version.$patch
-new=$version.$((patch + 1))
-newest=$(sed -n 's/^## \[[0-9][^]]*\] - \([0-9-]*\)$/\1/p' CHANGELOG.md | head -n 1)
+# pics.h and CHANGELOG.md are read and written by the build's own readers.
+old=$(cmake -DPICS_H=pics.h -P cmake/version.cmake)
+newest=$(cmake -DCHANGELOG=CHANGELOG.md -P cmake/changelog.cmake)
+newest=${newest#* }
+patch=${old##*.}
+new=${old%.*}.$((patch + 1))
 date=$(date -u -d "$newest + 1 day" +%F)
-sed -i "s/^#define PICS_VERSION_PATCH $patch\$/#define PICS_VERSION_PATCH $((patch + 1))/" pics.h
+cmake -DPICS_H=pics.h -DSET="$new" -P cmake/version.cmake
 # pics.h alone first: the folder already built configures again, and stops
 # on the changelog, which has no entry of the new version yet.
 if stopped=$(cmake --build build 2>&1); then
@@ -51,7 +52,7 @@ fi
 tr -s ' \n' '  ' <<<"$stopped" | grep -qF "newest entry is $old, but pics.h says $new" ||
   fail "the build in build/ did not stop on the changelog after pics.h said $new: $stopped"
 echo "pics.h alone says $new: the build configures again, and stops on the changelog"
-sed -i "0,/^## \[[0-9]/s//## [$new] - $date\n\n### Fixed\n\n- The rehearsal of a release.\n\n&/" CHANGELOG.md
+cmake -DCHANGELOG=CHANGELOG.md -DADD="$new" -DDATE="$date" -P cmake/changelog.cmake
 git diff --stat
 git -c user.name=rehearsal -c user.email=rehearsal@example.org commit -q -am "Release $new"
 echo "$old -> $new, of $date"
@@ -63,7 +64,8 @@ cmake --build build-deb --target package
 echo "--- every artefact says $new"
 archive=build/pics-$new.tar.gz
 [ -f "$archive" ] || fail "no $archive: $(ls build/pics-*.tar.gz)"
-tar -xzOf "$archive" "pics-$new/pics.h" | grep -qx "#define PICS_VERSION_PATCH $((patch + 1))" ||
+tar -xzOf "$archive" "pics-$new/pics.h" >"$work/archived-pics.h"
+[ "$(cmake -DPICS_H="$work/archived-pics.h" -P cmake/version.cmake)" = "$new" ] ||
   fail "the pics.h in $archive is not that of $new"
 [ -f "build-deb/libpics.so.$new" ] || fail "the library is not named for $new: $(ls build-deb/libpics.so.*)"
 

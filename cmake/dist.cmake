@@ -10,21 +10,23 @@
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
 
-file(READ "${SOURCE}/pics.h" header)
-pics_version_of(work_tree "${header}")
+pics_version_read(work_tree "${SOURCE}/pics.h")
 execute_process(COMMAND "${GIT}" -C "${SOURCE}" show HEAD:pics.h
   OUTPUT_VARIABLE header RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "git cannot read the pics.h of HEAD in ${SOURCE}")
 endif()
 pics_version_of(head "${header}")
+if(NOT head)
+  message(FATAL_ERROR "the pics.h of HEAD in ${SOURCE} does not define the version")
+endif()
 if(NOT work_tree STREQUAL head)
-  message(FATAL_ERROR "pics.h says ${work_tree} in the work tree but ${head} in HEAD, which "
-    "the archive is made of: commit the version first")
+  message(FATAL_ERROR "${SOURCE}/pics.h says ${work_tree} in the work tree but ${head} in HEAD, "
+    "which the archive is made of: commit the version first")
 endif()
 if(NOT VERSION STREQUAL head)
-  message(FATAL_ERROR "the build is configured for ${VERSION}, but pics.h says ${head}: "
-    "configure it again")
+  message(FATAL_ERROR "the build is configured for ${VERSION}, but ${SOURCE}/pics.h says "
+    "${head} in HEAD: configure the build again")
 endif()
 
 # git gives each file the commit's time and gzip no name or time, so the

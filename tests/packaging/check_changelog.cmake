@@ -2,38 +2,95 @@
 # Copyright (c) 2026 the pics authors
 #
 # Fails unless configuring stops, and says why, for each CHANGELOG.md whose
-# newest entry is not that of pics.h's version with its date. Each case is
+# entries are not those of a release of pics.h's version: its newest entry
+# of another version, an entry with no date, or with an impossible one, or
+# with words after it, or dated before the entry below it. Each case is
 # configured in a folder of its own under WORK, from a copy of the files
-# read before the compiler is looked for.
-#   cmake -DSOURCE=<source tree> -DWORK=<folder> -DVERSION=<pics.h's> -P check_changelog.cmake
+# read before the compiler is looked for. And fails unless a copy of the
+# project whose pics.h and CHANGELOG.md have lines ending in CRLF configures
+# with their version and date, with this build's generator, compiler and
+# toolchain file (the three -D arguments, which may be empty).
+#   cmake -DSOURCE=<source tree> -DWORK=<folder> -DVERSION=<pics.h's>
+#         -DGENERATOR=... -DCOMPILER=... -DTOOLCHAIN=... -P check_changelog.cmake
 cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/copy_of_version.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
 set(failures "")
-# Configures a copy whose newest entry is `entry`, and fails unless that
-# stops with a message that says `expected` of CHANGELOG.md.
-function(refused name entry expected)
+# Configures a copy whose entries of releases are `entries`, and fails
+# unless that stops with a message that says `expected` of CHANGELOG.md.
+function(refused name entries expected)
   set(tree "${WORK}/${name}")
   file(COPY "${SOURCE}/CMakeLists.txt" "${SOURCE}/pics.h" DESTINATION "${tree}")
   file(COPY "${SOURCE}/cmake/version.cmake" "${SOURCE}/cmake/changelog.cmake"
     DESTINATION "${tree}/cmake")
-  file(WRITE "${tree}/CHANGELOG.md" "# Changelog\n\n## [Unreleased]\n\n${entry}\n\n- A change.\n")
+  file(WRITE "${tree}/CHANGELOG.md" "# Changelog\n\n## [Unreleased]\n\n${entries}\n\n- A change.\n")
   execute_process(COMMAND ${CMAKE_COMMAND} -S "${tree}" -B "${tree}/build"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
   string(REGEX REPLACE "[ \n]+" " " out "${out}")
   if(status EQUAL 0 OR NOT out MATCHES "CHANGELOG\\.md('s)? ${expected}")
-    list(APPEND failures "${name} (${entry}): ${out}")
+    list(APPEND failures "${name} (${entries}): ${out}")
     set(failures "${failures}" PARENT_SCOPE)
   endif()
 endfunction()
 
+set(older "\n\n- A change.\n\n## [1.0.0] - 2026-12-23")
 refused("other version" "## [0.9.0] - 2026-12-23" "newest entry is 0\\.9\\.0, but pics\\.h says ${VERSION}")
 refused("no date" "## [${VERSION}]" "entry of ${VERSION} has no date")
 refused("no day of the calendar" "## [${VERSION}] - 2026-02-29" "entry of ${VERSION} has no date")
 refused("a date of another form" "## [${VERSION}] - 24.12.2026" "entry of ${VERSION} has no date")
+refused("words after the date" "## [${VERSION}] - 2026-12-24 (Christmas Eve)"
+  "entry of ${VERSION} has no date")
+refused("a semicolon and words after the date" "## [${VERSION}] - 2026-12-24;words"
+  "entry of ${VERSION} has no date")
 refused("no release" "" "has no entry of a release")
+refused("dated before the entry below" "## [${VERSION}] - 2026-12-22${older}"
+  "entry of ${VERSION} is dated 2026-12-22, before the entry of 1\\.0\\.0 below it, dated 2026-12-23")
+refused("an older entry with no day of the calendar"
+  "## [${VERSION}] - 2026-12-24\n\n- A change.\n\n## [1.0.0] - 2026-11-31"
+  "entry of 1\\.0\\.0 has no date")
+
+# The whole project, pics.h and CHANGELOG.md with CRLF line ends.
+set(tree "${WORK}/crlf")
+pics_copy_source("${SOURCE}" "${tree}")
+foreach(file pics.h CHANGELOG.md)
+  file(READ "${tree}/${file}" text)
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE "${tree}/${file}" "${text}")
+endforeach()
+set(options -DBUILD_TESTING=OFF)
+if(GENERATOR)
+  list(APPEND options -G "${GENERATOR}")
+endif()
+if(COMPILER)
+  list(APPEND options "-DCMAKE_CXX_COMPILER=${COMPILER}")
+endif()
+if(TOOLCHAIN)
+  list(APPEND options "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} ${options} -S "${tree}" -B "${tree}/build"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+file(READ "${SOURCE}/CHANGELOG.md" text)
+string(REGEX MATCH "\n## \\[${VERSION}\\] - ([0-9-]+)" _ "${text}")
+set(date "${CMAKE_MATCH_1}")
+if(NOT status EQUAL 0)
+  list(APPEND failures "CRLF line ends: configuring failed:\n${out}")
+else()
+  file(STRINGS "${tree}/build/CMakeCache.txt" configured REGEX "^CMAKE_PROJECT_VERSION:")
+  if(NOT configured STREQUAL "CMAKE_PROJECT_VERSION:STATIC=${VERSION}")
+    list(APPEND failures "CRLF line ends: the build is of ${configured}, not ${VERSION}")
+  endif()
+  # A build for Windows makes no manual page.
+  if(EXISTS "${tree}/build/pics.1")
+    file(STRINGS "${tree}/build/pics.1" th REGEX "^\\.TH ")
+    if(NOT th MATCHES "^\\.TH PICS 1 ${date} \"pics ${VERSION}\"")
+      list(APPEND failures "CRLF line ends: the manual page says ${th}, not ${VERSION} of ${date}")
+    endif()
+  endif()
+endif()
 
 if(failures)
   list(JOIN failures "\n" failures)
-  message(FATAL_ERROR "configuring did not stop with the reason:\n${failures}")
+  message(FATAL_ERROR "configuring did not stop with the reason, or did not read the release:\n"
+    "${failures}")
 endif()

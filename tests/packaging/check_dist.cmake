@@ -10,7 +10,12 @@
 #                        no settings, and each file's mode is 0644, or 0755
 #                        for the script;
 #   uncommitted_version  a version in the work tree's pics.h that HEAD's
-#                        does not have is refused, saying so.
+#                        does not have is refused, saying so;
+#   configured_version   a build configured for another version than the
+#                        one pics.h says, in HEAD and the work tree alike,
+#                        is refused, saying so;
+#   crlf_header          a pics.h whose lines end in CRLF, committed so,
+#                        gives the archive of its version.
 #   cmake -DCASE=... -DGIT=... -DDIST=<dist.cmake> -DHEADER=<pics.h> -DWORK=... -P check_dist.cmake
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/version.cmake)
@@ -38,15 +43,26 @@ git(add pics.h notes.txt run.sh)
 git(-c user.name=pics -c user.email=pics@example.org commit -q -m files)
 file(READ "${HEADER}" header)
 pics_version_of(version "${header}")
+string(REGEX MATCH "^([0-9]+\\.[0-9]+)\\.([0-9]+)$" _ "${version}")
+math(EXPR next_patch "${CMAKE_MATCH_2} + 1")
+set(next_patch ${CMAKE_MATCH_1}.${next_patch})
 
-# Runs dist.cmake on the repository, for this build's version: `status`
-# is its exit status, `messages` what it said.
+# Runs dist.cmake on the repository, for this build's version or the one
+# given after the archive: `status` is its exit status, `messages` what it
+# said, and `said` the same on one line.
 function(dist archive)
+  set(configured ${version})
+  if(ARGC GREATER 1)
+    set(configured ${ARGV1})
+  endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -DGIT=${GIT} -DSOURCE=${WORK}/repository
-      -DVERSION=${version} -DOUTPUT=${archive} -P ${DIST}
+      -DVERSION=${configured} -DOUTPUT=${archive} -P ${DIST}
     RESULT_VARIABLE status OUTPUT_VARIABLE messages ERROR_VARIABLE messages)
   set(status ${status} PARENT_SCOPE)
   set(messages "${messages}" PARENT_SCOPE)
+  # What it said on one line, as CMake breaks a long message anywhere.
+  string(REGEX REPLACE "[ \n]+" " " said "${messages}")
+  set(said "${said}" PARENT_SCOPE)
 endfunction()
 
 if(CASE STREQUAL "git_settings")
@@ -82,14 +98,37 @@ if(CASE STREQUAL "git_settings")
     message(FATAL_ERROR "the archive holds\n  ${modes}")
   endif()
 elseif(CASE STREQUAL "uncommitted_version")
-  # The README's patch release, not yet committed.
-  string(REGEX MATCH "[0-9]+$" patch "${version}")
-  math(EXPR patch "${patch} + 1")
-  string(REGEX REPLACE "(#define PICS_VERSION_PATCH) +[0-9]+" "\\1 ${patch}" bumped "${header}")
+  # HACKING's patch release, not yet committed.
+  pics_version_set(bumped "${header}" ${next_patch})
   file(WRITE "${WORK}/repository/pics.h" "${bumped}")
   dist("${WORK}/bumped.tar.gz")
-  if(status EQUAL 0 OR NOT messages MATCHES "in the work tree but ${version} in HEAD")
+  if(status EQUAL 0 OR NOT said MATCHES "in the work tree but ${version} in HEAD")
     message(FATAL_ERROR "an uncommitted version is not refused:\n${messages}")
+  endif()
+elseif(CASE STREQUAL "configured_version")
+  # The patch release committed, and the build not configured again.
+  pics_version_set(bumped "${header}" ${next_patch})
+  file(WRITE "${WORK}/repository/pics.h" "${bumped}")
+  git(-c user.name=pics -c user.email=pics@example.org commit -q -am release)
+  dist("${WORK}/stale.tar.gz")
+  if(status EQUAL 0 OR NOT said MATCHES "configured for ${version}, but .* says ${next_patch} in HEAD")
+    message(FATAL_ERROR "a build configured for another version is not refused:\n${messages}")
+  endif()
+  if(EXISTS "${WORK}/stale.tar.gz")
+    message(FATAL_ERROR "a build configured for another version wrote an archive")
+  endif()
+elseif(CASE STREQUAL "crlf_header")
+  string(REPLACE "\n" "\r\n" crlf "${header}")
+  file(WRITE "${WORK}/repository/pics.h" "${crlf}")
+  git(-c core.autocrlf=false -c user.name=pics -c user.email=pics@example.org commit -q -am crlf)
+  dist("${WORK}/crlf.tar.gz")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "a pics.h whose lines end in CRLF is refused:\n${messages}")
+  endif()
+  file(ARCHIVE_EXTRACT INPUT "${WORK}/crlf.tar.gz" DESTINATION "${WORK}/crlf")
+  file(READ "${WORK}/crlf/pics-${version}/pics.h" archived HEX)
+  if(NOT archived MATCHES "0d0a")
+    message(FATAL_ERROR "the archive's pics.h is not the one committed, with CRLF")
   endif()
 else()
   message(FATAL_ERROR "no case ${CASE}")

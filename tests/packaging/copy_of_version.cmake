@@ -2,37 +2,39 @@
 # Copyright (c) 2026 the pics authors
 #
 # Makes, in TO/<version> for each of VERSIONS, a copy of the project in
-# SOURCE as that version would be released: what a build without tests reads
-# (the files at the top and cmake/), with pics.h saying the version and the
-# changelog's newest entry for it. Anything else in TO is removed.
+# SOURCE as that version would be released: what a build without tests reads,
+# with pics.h saying the version and the changelog a new newest entry for it,
+# of the newest entry's date. Anything else in TO is removed.
 #   cmake -DSOURCE=... -DTO=... "-DVERSIONS=<major.minor.patch> ..." -P copy_of_version.cmake
+# Included, it only defines pics_copy_source(<source> <copy>), which copies
+# what a build without tests reads: the files at the top and cmake/.
 cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/changelog.cmake)
 
+function(pics_copy_source source copy)
+  # The pattern matches the folder's name alone, whatever [, ], * or ? it holds.
+  string(REGEX REPLACE "([][*?])" "[\\1]" pattern "${source}")
+  file(GLOB files LIST_DIRECTORIES false "${pattern}/*")
+  # Not a checkout: no .git, nor the logs and builds that are kept beside it.
+  list(FILTER files EXCLUDE REGEX "/(\\.git|build[^/]*)$")
+  file(COPY ${files} "${source}/cmake" DESTINATION "${copy}")
+endfunction()
+
+if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  return()
+endif()
 file(REMOVE_RECURSE "${TO}")
-# Not a checkout: no .git, nor the logs and builds that are kept beside it.
-# The pattern matches the folder's name alone, whatever [, ], * or ? it holds.
-string(REGEX REPLACE "([][*?])" "[\\1]" source "${SOURCE}")
-file(GLOB files LIST_DIRECTORIES false "${source}/*")
-list(FILTER files EXCLUDE REGEX "/(\\.git|build[^/]*)$")
+pics_version_read(version "${SOURCE}/pics.h")
+pics_changelog_read("${SOURCE}/CHANGELOG.md" "${version}")
 separate_arguments(versions UNIX_COMMAND "${VERSIONS}")
 foreach(version IN LISTS versions)
-  set(copy ${TO}/${version})
-  file(COPY ${files} "${SOURCE}/cmake" DESTINATION "${copy}")
-
-  set(parts MAJOR MINOR PATCH)
-  string(REPLACE "." ";" numbers "${version}")
-  file(READ "${copy}/pics.h" header)
-  foreach(part number IN ZIP_LISTS parts numbers)
-    string(REGEX REPLACE "(#define PICS_VERSION_${part}) +[0-9]+" "\\1 ${number}" header "${header}")
-  endforeach()
-  file(WRITE "${copy}/pics.h" "${header}")
-
-  # The new entry goes before the newest, with its date.
-  file(READ "${copy}/CHANGELOG.md" changelog)
-  string(REGEX MATCH "\n## \\[[0-9][^]]*\\]([^\n]*)" newest "${changelog}")
-  if(NOT newest)
-    message(FATAL_ERROR "${SOURCE}/CHANGELOG.md has no release entry")
-  endif()
-  string(REPLACE "${newest}" "\n## [${version}]${CMAKE_MATCH_1}\n${newest}" changelog "${changelog}")
-  file(WRITE "${copy}/CHANGELOG.md" "${changelog}")
+  set(copy "${TO}/${version}")
+  pics_copy_source("${SOURCE}" "${copy}")
+  file(READ "${copy}/pics.h" text)
+  pics_version_set(text "${text}" ${version})
+  file(WRITE "${copy}/pics.h" "${text}")
+  file(READ "${copy}/CHANGELOG.md" text)
+  pics_changelog_add(text "${text}" ${version} ${PICS_RELEASE_DATE})
+  file(WRITE "${copy}/CHANGELOG.md" "${text}")
 endforeach()

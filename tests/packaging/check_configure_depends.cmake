@@ -1,0 +1,77 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
+# Fails unless a build already made follows, at its next build and with no
+# configure step of its own, a change of CHANGELOG.md or of cmake/pics.map
+# alone: a copy of the project is configured in WORK with this build's
+# generator, compiler and toolchain file (each -D may be empty) and built,
+# then the date of its newest entry corrected and built again (the manual
+# page and the Debian changelog must say the new date: 2037-12-31 is a
+# Thursday), then a node added to its map and built again (the template of
+# the Debian symbols file must list it).
+#   cmake -DSOURCE=<source tree> -DWORK=<folder> -DGENERATOR=... -DMAKE_PROGRAM=...
+#         -DCOMPILER=... -DTOOLCHAIN=... -P check_configure_depends.cmake
+cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/copy_of_version.cmake)
+
+file(REMOVE_RECURSE "${WORK}")
+set(tree "${WORK}/source")
+set(build "${WORK}/build")
+pics_copy_source("${SOURCE}" "${tree}")
+set(options -DBUILD_TESTING=OFF)
+if(GENERATOR)
+  list(APPEND options -G "${GENERATOR}")
+endif()
+foreach(setting MAKE_PROGRAM:CMAKE_MAKE_PROGRAM COMPILER:CMAKE_CXX_COMPILER
+    TOOLCHAIN:CMAKE_TOOLCHAIN_FILE)
+  string(REPLACE ":" ";" setting "${setting}")
+  list(GET setting 0 given)
+  list(GET setting 1 variable)
+  if(${given})
+    list(APPEND options "-D${variable}=${${given}}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} ${options} -S "${tree}" -B "${build}"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "configuring the copy in ${build} failed:\n${out}")
+endif()
+# The manual page alone: the build checks its configure step's inputs
+# first, whatever it builds.
+function(build step)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${build}" --target pics_manual
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "building the copy in ${build} ${step} failed:\n${out}")
+  endif()
+endfunction()
+build("")
+
+set(date 2037-12-31)
+file(READ "${tree}/CHANGELOG.md" text)
+string(REGEX MATCH "\n(## \\[[0-9][^]]*\\] - )[0-9-]+" newest "${text}")
+string(REPLACE "${newest}" "\n${CMAKE_MATCH_1}${date}" text "${text}")
+file(WRITE "${tree}/CHANGELOG.md" "${text}")
+build("after CHANGELOG.md's newest date was corrected to ${date}")
+file(STRINGS "${build}/pics.1" th REGEX "^\\.TH ")
+file(STRINGS "${build}/debian/changelog" trailer REGEX "^ -- ")
+set(failures "")
+if(NOT th MATCHES "^\\.TH PICS 1 ${date} ")
+  list(APPEND failures "the manual page ${build}/pics.1 says\n  ${th}")
+endif()
+if(NOT trailer MATCHES "  Thu, 31 Dec 2037 00:00:00 \\+0000$")
+  list(APPEND failures "the Debian changelog ${build}/debian/changelog says\n  ${trailer}")
+endif()
+if(failures)
+  list(JOIN failures "\n" failures)
+  message(FATAL_ERROR "CHANGELOG.md's newest entry was dated ${date}, and the build built again, "
+    "but\n${failures}")
+endif()
+
+file(APPEND "${tree}/cmake/pics.map" "\nPICS_1.9 {\n} PICS_1.0;\n")
+build("after cmake/pics.map had a node PICS_1.9 added")
+file(READ "${build}/debian/symbols.in" symbols)
+if(NOT symbols MATCHES "\n \\(symver\\)PICS_1\\.9 1\\.9\\.0\n")
+  message(FATAL_ERROR "cmake/pics.map had a node PICS_1.9 added, and the build built again, but "
+    "${build}/debian/symbols.in says\n${symbols}")
+endif()
