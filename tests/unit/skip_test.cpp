@@ -11,9 +11,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
+namespace skip {
+
+// So that a failure names the rule.
+void PrintTo(Rule rule, std::ostream* out)
+{
+    *out << (rule == Rule::lenient ? "lenient" : rule == Rule::strict ? "strict" : "unknown");
+}
+
+}  // namespace skip
+
 namespace {
+
+// What a test part recorded, by name.
+std::string kind(const ::testing::TestPartResult& result)
+{
+    if (result.skipped()) {
+        return "skip";
+    }
+    return result.fatally_failed() ? "fatal failure" : "other";
+}
 
 TEST(SkipRule, ReadsOnlyItsOwnSetting)
 {
@@ -62,42 +82,67 @@ TEST(SkipRule, AllowsWhatTheBuildExpects)
     EXPECT_FALSE(skip::allowed(skip::Rule::strict, "abi.baseline", " "));
 }
 
-void set_strict(const char* value)
+void set_variable(const char* name, const char* value)
 {
 #ifdef _WIN32
-    _putenv_s("PICS_STRICT_SKIPS", value == nullptr ? "" : value);
+    _putenv_s(name, value == nullptr ? "" : value);
 #else
     if (value == nullptr) {
-        unsetenv("PICS_STRICT_SKIPS");
+        unsetenv(name);
     } else {
-        setenv("PICS_STRICT_SKIPS", value, 1);
+        setenv(name, value, 1);
     }
 #endif
 }
 
+// A variable of the environment, set for one scope, as it was after.
+class Variable {
+public:
+    Variable(const char* name, const char* value)
+        : name_(name),
+          was_set_(std::getenv(name) != nullptr),
+          was_(was_set_ ? std::getenv(name) : "")
+    {
+        set_variable(name, value);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+    ~Variable() { set_variable(name_, was_set_ ? was_.c_str() : nullptr); }
+
+private:
+    const char* name_;
+    bool was_set_;
+    std::string was_;
+};
+
 void skip_here() { PICS_SKIP("the tool is not installed"); }
 
 // This test is in no build's list of expected skips: PICS_SKIP skips it, or
-// fails it, by the environment alone.
+// fails it, by PICS_STRICT_SKIPS alone, whatever hosted CI systems set.
 TEST(SkipRule, SkipsOrFailsByTheEnvironment)
 {
-    const char* const before = std::getenv("PICS_STRICT_SKIPS");
-    const std::string saved = before == nullptr ? "" : before;
     const struct {
         const char* value;
-        ::testing::TestPartResult::Type type;
+        const char* hosted_ci;
+        const char* kind;
         const char* says;
     } cases[] = {
-        {nullptr, ::testing::TestPartResult::kSkip, "the tool is not installed"},
-        {"0", ::testing::TestPartResult::kSkip, "the tool is not installed"},
-        {"1", ::testing::TestPartResult::kFatalFailure,
+        {nullptr, nullptr, "skip", "the tool is not installed"},
+        {nullptr, "true", "skip", "the tool is not installed"},
+        {"0", "true", "skip", "the tool is not installed"},
+        {"1", nullptr, "fatal failure",
          "PICS_STRICT_SKIPS is 1, and this build lists no skip of this test in "
          "PICS_EXPECTED_SKIPS; it cannot run here: the tool is not installed"},
-        {"yes", ::testing::TestPartResult::kFatalFailure, "0 or unset, not 'yes'"},
+        {"yes", nullptr, "fatal failure", "0 or unset, not 'yes'"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.value == nullptr ? "unset" : "'" + std::string(c.value) + "'");
-        set_strict(c.value);
+        SCOPED_TRACE(std::string("PICS_STRICT_SKIPS ") +
+                     (c.value == nullptr ? "unset" : "'" + std::string(c.value) + "'") +
+                     (c.hosted_ci == nullptr ? "" : ", CI, GITHUB_ACTIONS and GITLAB_CI true"));
+        const Variable strict("PICS_STRICT_SKIPS", c.value);
+        const Variable ci("CI", c.hosted_ci);
+        const Variable github("GITHUB_ACTIONS", c.hosted_ci);
+        const Variable gitlab("GITLAB_CI", c.hosted_ci);
         ::testing::TestPartResultArray results;
         {
             const ::testing::ScopedFakeTestPartResultReporter reporter(
@@ -106,12 +151,11 @@ TEST(SkipRule, SkipsOrFailsByTheEnvironment)
             skip_here();
         }
         ASSERT_EQ(results.size(), 1);
-        EXPECT_EQ(results.GetTestPartResult(0).type(), c.type);
+        EXPECT_EQ(kind(results.GetTestPartResult(0)), c.kind);
         EXPECT_NE(std::string(results.GetTestPartResult(0).message()).find(c.says),
                   std::string::npos)
             << results.GetTestPartResult(0).message();
     }
-    set_strict(before == nullptr ? nullptr : saved.c_str());
 }
 
 }  // namespace
