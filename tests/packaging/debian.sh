@@ -319,7 +319,7 @@ in_root bash "$here/pkg_config.sh" pkg-config "$prefix" "$version" \
   /root/pkg_config/consumer "$(cached CMAKE_CXX_COMPILER)" -std=c++11 -- /root/pkg_config/consumer
 
 say "the build's tests, with the packages installed"
-in_root env ${CI:+CI="$CI"} ctest --test-dir "$build" --output-on-failure --no-tests=error -j 4
+in_root env ${PICS_STRICT_SKIPS:+PICS_STRICT_SKIPS="$PICS_STRICT_SKIPS"} ctest --test-dir "$build" --output-on-failure --no-tests=error -j 4
 
 say "purge"
 apt purge "${packages[@]}"

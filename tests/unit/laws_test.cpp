@@ -9,72 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "picture.h"
 
 namespace {
-
-// Ends the process when no check has ended for `limit`, so that an operation
-// that never returns fails its test within seconds instead of at the time
-// limit. It looks a tenth of the limit at a time, so that it fires between
-// 1 and 1.1 times the limit after the last check ended.
-class Watchdog {
-public:
-    explicit Watchdog(std::chrono::seconds limit)
-        : thread_([this, limit] {
-              std::unique_lock<std::mutex> lock(mutex_);
-              long seen = ticks_;
-              auto last_progress = std::chrono::steady_clock::now();
-              const auto step = std::chrono::duration_cast<std::chrono::milliseconds>(limit) / 10;
-              while (!stopped_.wait_for(lock, step, [this] { return stop_; })) {
-                  const auto now = std::chrono::steady_clock::now();
-                  if (ticks_ != seen) {
-                      seen = ticks_;
-                      last_progress = now;
-                  } else if (now - last_progress >= limit) {
-                      std::fprintf(stderr,
-                                   "no check ended in %lld s: an operation never returned\n",
-                                   static_cast<long long>(limit.count()));
-                      std::abort();
-                  }
-              }
-          })
-    {
-    }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-    ~Watchdog()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
-        }
-        stopped_.notify_one();
-        thread_.join();
-    }
-
-    void tick() { ++ticks_; }
-
-private:
-    std::atomic<long> ticks_{0};
-    std::mutex mutex_;
-    std::condition_variable stopped_;
-    bool stop_ = false;
-    std::thread thread_;
-};
-
-// Seconds that no check comes near, in any build, times the build's scale.
-const std::chrono::seconds check_time_limit(5 * PICS_TIMEOUT_SCALE);
 
 const std::size_t max_lines = 3;
 const std::size_t max_length = 3;
@@ -134,9 +75,7 @@ TEST(Laws, EveryPictureIsEnumerated)
 
 TEST(Laws, FrameAndAliasingOnEveryPicture)
 {
-    Watchdog watchdog(check_time_limit);
     for (const Picture& p : every_picture()) {
-        watchdog.tick();
         const std::string frame_broken = frame_laws(p);
         ASSERT_EQ(frame_broken, "") << ::testing::PrintToString(p);
         const std::string alias_broken = alias_laws(p);
@@ -168,13 +107,11 @@ protected:
 // Every pair of pictures of up to two lines: 1,641 x 1,641 pairs.
 TEST_P(LawsOnPairs, VcatAndHcatOnEveryPairOfUpToTwoLines)
 {
-    Watchdog watchdog(check_time_limit);
     const std::vector<Picture>& all = every_picture();
     const std::size_t n = count_up_to(2);
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = 0; j < n && mine(i); ++j) {
-            watchdog.tick();
-            check_pair(all[i], all[j], all[(i + j) % n]);
+                check_pair(all[i], all[j], all[(i + j) % n]);
             if (::testing::Test::HasFatalFailure()) {
                 return;
             }
@@ -186,15 +123,13 @@ TEST_P(LawsOnPairs, VcatAndHcatOnEveryPairOfUpToTwoLines)
 // spread evenly over all pictures.
 TEST_P(LawsOnPairs, VcatAndHcatOnASampleOfAllPairs)
 {
-    Watchdog watchdog(check_time_limit);
     const std::vector<Picture>& all = every_picture();
     const std::size_t n = all.size();
     const std::size_t partners = 32;
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t t = 0; t < partners && mine(i); ++t) {
             const std::size_t j = (i * 7 + t * (n / partners) + t) % n;
-            watchdog.tick();
-            check_pair(all[i], all[j], all[(i + j) % n]);
+                check_pair(all[i], all[j], all[(i + j) % n]);
             if (::testing::Test::HasFatalFailure()) {
                 return;
             }

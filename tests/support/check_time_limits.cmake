@@ -1,0 +1,48 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
+# Every test of the build in BUILD has a time limit of its own, CTest's
+# TIMEOUT, scaled by PICS_TIMEOUT_SCALE (pics_time_limit, in
+# pics_tests.cmake): a multiple of SCALE. Without one, a test that never
+# ends would run for as long as CTest's default allows.
+#   cmake -DCTEST=ctest -DBUILD=folder -DSCALE=n -P check_time_limits.cmake
+cmake_minimum_required(VERSION 3.21)
+
+execute_process(COMMAND ${CTEST} --test-dir ${BUILD} --show-only=json-v1
+  OUTPUT_VARIABLE json COMMAND_ERROR_IS_FATAL ANY)
+string(JSON count LENGTH "${json}" tests)
+if(count EQUAL 0)
+  message(FATAL_ERROR "CTest lists no test in ${BUILD}")
+endif()
+math(EXPR last "${count} - 1")
+set(wrong "")
+foreach(index RANGE ${last})
+  string(JSON test GET "${json}" tests ${index})
+  string(JSON name GET "${test}" name)
+  set(limit "")
+  string(JSON properties ERROR_VARIABLE none GET "${test}" properties)
+  if(NOT none)
+    string(JSON properties_count LENGTH "${properties}")
+    math(EXPR last_property "${properties_count} - 1")
+    foreach(property RANGE ${last_property})
+      string(JSON property_name GET "${properties}" ${property} name)
+      if(property_name STREQUAL "TIMEOUT")
+        string(JSON limit GET "${properties}" ${property} value)
+      endif()
+    endforeach()
+  endif()
+  if(limit STREQUAL "")
+    string(APPEND wrong "\n  ${name}: no TIMEOUT")
+  elseif(NOT limit MATCHES "^([1-9][0-9]*)(\\.0*)?$")
+    string(APPEND wrong "\n  ${name}: TIMEOUT ${limit}, not a whole number of seconds")
+  else()
+    math(EXPR rest "${CMAKE_MATCH_1} % ${SCALE}")
+    if(NOT rest EQUAL 0)
+      string(APPEND wrong "\n  ${name}: TIMEOUT ${limit}, not scaled by PICS_TIMEOUT_SCALE (${SCALE})")
+    endif()
+  endif()
+endforeach()
+if(wrong)
+  message(FATAL_ERROR "Tests without a time limit of their own:${wrong}")
+endif()
+message("each of the ${count} tests has a TIMEOUT scaled by ${SCALE}")
