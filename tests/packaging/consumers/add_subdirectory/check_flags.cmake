@@ -5,7 +5,9 @@
 # is compiled with no warning flag but those the consumer's own consumer.cpp
 # gets, unless WARNINGS is on: the consumer asked for pics's warnings, and
 # -Wall must then be there. -Werror is PICS_WERROR's, which the consumer may
-# give.
+# give. And, with a compiler that takes -std=, that pics.cpp is compiled at
+# the consumer's language level (STANDARD, with GNU extensions if EXTENSIONS
+# is on), or, where the consumer sets none, as C++11 without extensions.
 cmake_minimum_required(VERSION 3.21)
 
 file(READ "${COMMANDS}" json)
@@ -24,6 +26,7 @@ endforeach()
 if(NOT DEFINED pics_words OR NOT DEFINED consumer_words)
   message(FATAL_ERROR "${COMMANDS} has no command for pics.cpp, or none for consumer.cpp")
 endif()
+list(JOIN pics_words " " pics_command)
 set(own "")
 foreach(word IN LISTS pics_words)
   if(word MATCHES "^(-W|-pedantic|/W[0-9])" AND NOT word STREQUAL "-Werror"
@@ -33,7 +36,29 @@ foreach(word IN LISTS pics_words)
 endforeach()
 if(WARNINGS AND NOT "-Wall" IN_LIST own)
   message(FATAL_ERROR "pics.cpp is compiled without pics's warning flags, which were asked for: \
-${pics_words}")
+${pics_command}")
 elseif(NOT WARNINGS AND own)
+  list(JOIN own " " own)
   message(FATAL_ERROR "pics.cpp is compiled with warning flags of pics's own: ${own}")
+endif()
+
+if(GNU_LIKE)
+  set(level "c++11")
+  if(STANDARD)
+    set(level "c++${STANDARD}")
+    if(EXTENSIONS)
+      set(level "gnu++${STANDARD}")
+    endif()
+  endif()
+  set(std "")
+  foreach(word IN LISTS pics_words)
+    if(word MATCHES "^-std=")
+      set(std ${word})
+    endif()
+  endforeach()
+  # CMake leaves -std= out where the level a consumer asks for is the
+  # compiler's own; no compiler takes C++11 without extensions by default.
+  if(NOT std STREQUAL "-std=${level}" AND (std OR NOT STANDARD))
+    message(FATAL_ERROR "pics.cpp is compiled with '${std}', not -std=${level}: ${pics_command}")
+  endif()
 endif()
