@@ -41,9 +41,10 @@ std::vector<std::string> frame(const std::vector<std::string>& v)
     ret.push_back(border);
     for (auto iter = v.cbegin(); iter != v.cend(); ++iter) {
         // Made in place and all spaces, so that the padding is already there.
-        std::string& line = ret.emplace_back(maxlen + 4, ' ');
+        ret.emplace_back(maxlen + 4, ' ');
+        std::string& line = ret.back();
         line.front() = '*';
-        std::copy(iter->cbegin(), iter->cend(), line.data() + 2);
+        std::copy(iter->cbegin(), iter->cend(), &line[2]);
         line.back() = '*';
     }
     ret.push_back(std::move(border));
@@ -71,13 +72,14 @@ std::vector<std::string> hcat(const std::vector<std::string>& left,
     while (iter_l != left.cend() || iter_r != right.cend()) {
         const std::string::size_type length_r = iter_r != right.cend() ? iter_r->size() : 0;
         // Made in place and all spaces, so that the gutter is already there.
-        std::string& s = ret.emplace_back(width1 + length_r, ' ');
+        ret.emplace_back(width1 + length_r, ' ');
+        std::string& s = ret.back();
         if (iter_l != left.cend()) {
-            std::copy(iter_l->cbegin(), iter_l->cend(), s.data());
+            std::copy(iter_l->cbegin(), iter_l->cend(), &s[0]);
             ++iter_l;
         }
         if (iter_r != right.cend()) {
-            std::copy(iter_r->cbegin(), iter_r->cend(), s.data() + width1);
+            std::copy(iter_r->cbegin(), iter_r->cend(), &s[width1]);
             ++iter_r;
         }
     }

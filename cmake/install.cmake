@@ -46,6 +46,12 @@ if(NOT PROJECT_IS_TOP_LEVEL)
 endif()
 install(FILES LICENSE DESTINATION ${PICS_DOCDIR} COMPONENT ${pics_library_component})
 
+# The refusal of a component, as the copy that FetchContent takes has it,
+# without its heading.
+file(READ cmake/pics-components.cmake PICS_COMPONENTS_CHECK)
+string(REGEX REPLACE "^(#[^\n]*\n)+" "" PICS_COMPONENTS_CHECK "${PICS_COMPONENTS_CHECK}")
+string(STRIP "${PICS_COMPONENTS_CHECK}" PICS_COMPONENTS_CHECK)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS cmake/pics-components.cmake)
 configure_package_config_file(cmake/pics-config.cmake.in pics-config.cmake
   INSTALL_DESTINATION ${PICS_CMAKE_DIR})
 write_basic_package_version_file(pics-config-version.cmake COMPATIBILITY SameMajorVersion)
