@@ -67,7 +67,7 @@ endforeach()
 if(NOT READELF)
   return()
 endif()
-include(${CMAKE_CURRENT_LIST_DIR}/dynamic_section.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 cmake_path(ABSOLUTE_PATH bin BASE_DIRECTORY "${PREFIX}")
 cmake_path(ABSOLUTE_PATH lib BASE_DIRECTORY "${PREFIX}")
 # libpics.so -> libpics.so.<major> -> libpics.so.<version>, whose soname is

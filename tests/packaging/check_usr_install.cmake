@@ -11,14 +11,8 @@
 #         [-DREADELF=... -DBINDIR=...] [-DPREFIX=...] -P check_usr_install.cmake
 cmake_minimum_required(VERSION 3.21)
 
-include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
-file(REMOVE_RECURSE "${STAGE}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE}
-    ${CMAKE_COMMAND} --install "${BUILD}" --prefix /usr
-  RESULT_VARIABLE status OUTPUT_QUIET)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "installing ${BUILD} into /usr, staged in ${STAGE}, failed")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
+install_build("${BUILD}" /usr DESTDIR "${STAGE}")
 
 if(PKG_CONFIG)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PKG_CONFIG_PATH
@@ -31,9 +25,9 @@ if(PKG_CONFIG)
 endif()
 
 if(READELF)
-  execute_process(COMMAND ${READELF} -d "${STAGE}/usr/${BINDIR}/pics" OUTPUT_VARIABLE dynamic)
-  if(dynamic MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*\\[([^]]*)\\]")
-    message(FATAL_ERROR "the program in /usr/${BINDIR} has the run path '${CMAKE_MATCH_2}'")
+  dynamic_entry(run_path "${STAGE}/usr/${BINDIR}/pics" RUNPATH RPATH)
+  if(NOT run_path STREQUAL "")
+    message(FATAL_ERROR "the program in /usr/${BINDIR} has the run path '${run_path}'")
   endif()
 endif()
 

@@ -10,8 +10,8 @@ cmake_minimum_required(VERSION 3.21)
 
 file(REMOVE_RECURSE "${TO}")
 # Not a checkout: no .git, nor the logs and builds that are kept beside it.
-# The pattern matches the folder's name alone, whatever [, ], * or ? it holds.
-string(REGEX REPLACE "([][*?])" "[\\1]" source "${SOURCE}")
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/glob_escape.cmake)
+pics_glob_escape(source "${SOURCE}")
 file(GLOB files LIST_DIRECTORIES false "${source}/*")
 list(FILTER files EXCLUDE REGEX "/(\\.git|build[^/]*)$")
 separate_arguments(versions UNIX_COMMAND "${VERSIONS}")

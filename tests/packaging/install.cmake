@@ -7,5 +7,5 @@
 #   cmake -DBUILD=<build> -DPREFIX=<prefix> [-DLISTS=<folder>] -P install.cmake
 cmake_minimum_required(VERSION 3.21)
 
-include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 install_build("${BUILD}" "${PREFIX}" LISTS "${LISTS}")

@@ -7,13 +7,13 @@
 #   cmake -DBUILD=... -DPREFIX=... -DFILES=<path:...> -P install_and_run.cmake -- <command...>
 cmake_minimum_required(VERSION 3.21)
 
-include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/trailing_command.cmake)
 install_build("${BUILD}" "${PREFIX}")
 string(REPLACE ":" ";" files "${FILES}")
 foreach(file IN LISTS files)
   if(NOT EXISTS "${PREFIX}/${file}")
-    file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
+    tree_listing(installed "${PREFIX}")
     list(JOIN installed "\n  " installed)
     message(FATAL_ERROR "the install holds no ${file}, but\n  ${installed}")
   endif()

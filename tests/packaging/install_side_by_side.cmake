@@ -7,6 +7,6 @@
 #   cmake -DBUILD=... -DPREFIX=... -DOURS=... -P install_side_by_side.cmake
 cmake_minimum_required(VERSION 3.21)
 
-include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 install_build("${BUILD}" "${PREFIX}")
 file(COPY "${OURS}/" DESTINATION "${PREFIX}")

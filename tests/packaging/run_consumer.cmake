@@ -11,7 +11,7 @@
 cmake_minimum_required(VERSION 3.21)
 
 if(RUN_PATH)
-  include(${CMAKE_CURRENT_LIST_DIR}/dynamic_section.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
   dynamic_entry(run_path "${PROGRAM}" RUNPATH RPATH)
   string(REPLACE ":" ";" folders "${run_path}")
   get_filename_component(origin "${PROGRAM}" DIRECTORY)
