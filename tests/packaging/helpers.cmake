@@ -7,7 +7,9 @@
 #   tree_listing(<out> <root> [TIMES] [EXCLUDE <regex>])
 #     lists a tree with the hash of each file, for two trees to be compared;
 #   dynamic_entry(<out> <file> <tag>...)
-#     reads an entry of an ELF file's dynamic section with readelf.
+#     reads an entry of an ELF file's dynamic section with readelf;
+#   trailing_command(<out>)
+#     reads the command given after `--` to a script run with cmake -P.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/glob_escape.cmake)
 
 # Installs the whole build into an empty prefix, one component at a time,
@@ -104,4 +106,29 @@ function(dynamic_entry out file)
   # " 0x... (RUNPATH)  Library runpath: [<value>]"
   string(REGEX MATCH "\\((${tags})\\)[^[\n]*\\[([^\n]*)\\]" _ "${dynamic}")
   set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+endfunction()
+
+# For a script run as `cmake [-D...] -P <script> -- <command...>`: sets
+# <out> to the words after the `--`, which cmake leaves alone (with no `--`,
+# it would take a `-D` or `-P` among them as its own), but for a few that
+# cmake 3.25 takes wherever they stand: -L and its forms, -N and -i, among
+# others. A list that may hold them, such as an emulator's words, goes in
+# one -D word instead. A word that holds a `;` stays one word.
+function(trailing_command out)
+  set(command "")
+  set(first ${CMAKE_ARGC})
+  math(EXPR last "${CMAKE_ARGC} - 1")
+  foreach(k RANGE 1 ${last})
+    if(CMAKE_ARGV${k} STREQUAL "--")
+      math(EXPR first "${k} + 1")
+      break()
+    endif()
+  endforeach()
+  if(first LESS_EQUAL last)
+    foreach(k RANGE ${first} ${last})
+      string(REPLACE ";" "\\;" word "${CMAKE_ARGV${k}}")
+      list(APPEND command "${word}")
+    endforeach()
+  endif()
+  set(${out} "${command}" PARENT_SCOPE)
 endfunction()

@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Fails unless a build configured with BUILD_TESTING=OFF has no test and no
-# trace of GoogleTest, and its default target built the program, so that it
-# installs; and unless that first install of it leaves the build tree as it
-# was, byte for byte and time for time, as a packager's read-only tree must
-# be left. Only CMake's own lists of what it installed are written there:
-# CMake writes them into the build tree whatever the project.
-#   cmake -DBUILD=... -DPROGRAM=<path under the build> -P check_without_tests.cmake
+# Run by build.without_tests, in its build of the source tree configured
+# with BUILD_TESTING=OFF: fails if it has a test or any trace of GoogleTest,
+# or if its default target did not build the program (PROGRAM), so that it
+# installs; and unless an install of it leaves the build tree as it was,
+# byte for byte and time for time, as a packager's read-only tree must be
+# left. What it compares with is the build tree's own listing, made before
+# the install. Only CMake's own lists of what it installed are written
+# there: CMake writes them into the build tree whatever the project.
+#   cmake -DBUILD=... -DPROGRAM=<path under the build> -P build_without_tests.cmake
 cmake_minimum_required(VERSION 3.21)
 
 if(EXISTS "${BUILD}/CTestTestfile.cmake")

@@ -1,14 +1,18 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Installs the build in BUILD into an empty PREFIX, fails unless the install
-# holds each of FILES (paths under PREFIX, separated by colons, which pass
-# through a command line as they are), then runs the command after `--`.
-#   cmake -DBUILD=... -DPREFIX=... -DFILES=<path:...> -P install_and_run.cmake -- <command...>
+# Run by consumers.add_subdirectory_install, after the consumer project that
+# takes pics with add_subdirectory is built: installs that project into an
+# empty PREFIX, fails unless the install holds each of FILES (paths under
+# PREFIX, separated by colons: the library and pics's licence, as
+# CMakeLists.txt names them), then runs the installed consumer, the command
+# after `--` (consumers_run.cmake).
+#   cmake -DBUILD=... -DPREFIX=... -DFILES=<path:...> -P consumers_add_subdirectory_install.cmake
+#     -- <command...>
 cmake_minimum_required(VERSION 3.21)
 
 include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/trailing_command.cmake)
+trailing_command(command)
 install_build("${BUILD}" "${PREFIX}")
 string(REPLACE ":" ";" files "${FILES}")
 foreach(file IN LISTS files)

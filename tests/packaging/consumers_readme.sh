@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Runs the README's commands for installing the library and building against
-# it with pkg-config, exactly as the README shows them, on this build: only
-# the install prefix /opt/pics is changed (and /opt/pics/lib to the build's
+# Run by consumers.readme and consumers.readme_after_run: runs the README's
+# commands for installing the library and building against it with
+# pkg-config, exactly as the README shows them, on this build: only the
+# install prefix /opt/pics is changed (and /opt/pics/lib to the build's
 # library folder), `build` is this build, app.cpp is the consumer program,
 # and `c++` is this build's compiler with its flags.
 #
@@ -12,7 +13,7 @@
 # first by the README's run command, from that source tree, with this
 # build's settings (-D...) added to its first command, as the README adds
 # -DBUILD_SHARED_LIBS=ON there; the build dir argument is then unused.
-#   readme.sh <build dir> <app.cpp> <static|shared> <libdir> <compiler> [flags...]
+#   consumers_readme.sh <build dir> <app.cpp> <static|shared> <libdir> <compiler> [flags...]
 #     [-- <source> <settings...>]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

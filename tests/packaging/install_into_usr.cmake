@@ -1,14 +1,17 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Installs the build in BUILD into /usr as a Debian package does: staged
-# with DESTDIR, under STAGE. Then fails unless pkg-config (PKG_CONFIG, if
-# given) prints `-lpics` alone for the staged pics.pc, whose folders are the
-# system's; unless, given READELF, the staged program has no run path, as its
-# library is where the loader looks; and, given PREFIX, unless pics.pc
-# installed into PREFIX names that prefix as it is.
+# Run by install.into_usr (on this build) and build.for_usr (on a build
+# configured for /usr): installs the build in BUILD into /usr as a Debian
+# package does, staged with DESTDIR under STAGE. Then fails unless
+# pkg-config (PKG_CONFIG, if given) prints `-lpics` alone for the staged
+# pics.pc, since its folders are the system's, which pkg-config leaves out;
+# unless, given READELF, the staged program has no run path, as its library
+# is where the loader looks; and, given PREFIX, unless pics.pc installed
+# into PREFIX names that prefix as it is. The expected values are those
+# words, written here.
 #   cmake -DBUILD=... -DSTAGE=... -DLIBDIR=<under the prefix> [-DPKG_CONFIG=...]
-#         [-DREADELF=... -DBINDIR=...] [-DPREFIX=...] -P check_usr_install.cmake
+#         [-DREADELF=... -DBINDIR=...] [-DPREFIX=...] -P install_into_usr.cmake
 cmake_minimum_required(VERSION 3.21)
 
 include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
