@@ -43,6 +43,10 @@ endforeach()
 
 list(SORT zipped)
 list(SORT installed)
+# Two empty lists are equal: the comparison would pass on nothing.
+if(NOT zipped OR NOT installed)
+  message(FATAL_ERROR "${NAME}.zip holds no file, or the install's lists in ${LISTS} name none")
+endif()
 if(NOT zipped STREQUAL installed)
   list(JOIN zipped "\n  " zipped)
   list(JOIN installed "\n  " installed)
