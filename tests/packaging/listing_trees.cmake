@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Checks tree_listing (helpers.cmake), through which every check that
-# compares two trees (build.without_tests, build.reproducible) lists them,
-# on a table of trees made here under WORK: the expected listings are
-# written in the table. A folder whose path holds [, ], * or ? is listed as
-# any other; a tree with nothing in it fails the listing, since two empty
-# listings are equal and their comparison would pass on nothing.
+# Run by listing.trees: checks tree_listing (helpers.cmake), through which
+# the checks that compare two trees (build.without_tests,
+# build.reproducible) list them, on a table of trees made here under WORK;
+# the expected listings are written in the table. A folder whose path holds
+# [, ], * or ? is listed as any other; a tree with nothing in it fails the
+# listing, since two empty listings are equal and their comparison would
+# pass on nothing.
 #   cmake -DWORK=... -P listing_trees.cmake
 cmake_minimum_required(VERSION 3.21)
 
