@@ -6,8 +6,8 @@
 #     installs a build, the way every install of the tests is made;
 #   tree_listing(<out> <root> [TIMES] [EXCLUDE <regex>])
 #     lists a tree with the hash of each file, for two trees to be compared;
-#   dynamic_entry(<out> <file> <tag>...)
-#     reads an entry of an ELF file's dynamic section with readelf;
+#   dynamic_entry(<out> <file> <tag>...), dynamic_value(<out> <text> <tag>...)
+#     read an entry of an ELF file's dynamic section with readelf;
 #   trailing_command(<out>)
 #     reads the command given after `--` to a script run with cmake -P.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/glob_escape.cmake)
@@ -94,16 +94,23 @@ endfunction()
 
 # Sets <out> to the value readelf (READELF) shows for the first of the tags
 # it finds in the file's dynamic section (SONAME, RUNPATH, ...), or to
-# nothing. The entry is found by its tag, which readelf prints in any
-# language, and read to the last ] of its line, so that a folder's brackets
-# stay in it.
+# nothing.
 function(dynamic_entry out file)
-  list(JOIN ARGN "|" tags)
   execute_process(COMMAND ${READELF} -d "${file}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${READELF} cannot read ${file}")
   endif()
-  # " 0x... (RUNPATH)  Library runpath: [<value>]"
+  dynamic_value(value "${dynamic}" ${ARGN})
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the value of the first of the tags found in `readelf -d`'s
+# output, or to nothing. The entry is found by its tag, which readelf prints
+# in any language, and read to the last ] of its line, so that a folder's
+# brackets stay in it:
+#   " 0x... (RUNPATH)  Library runpath: [<value>]"
+function(dynamic_value out dynamic)
+  list(JOIN ARGN "|" tags)
   string(REGEX MATCH "\\((${tags})\\)[^[\n]*\\[([^\n]*)\\]" _ "${dynamic}")
   set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
 endfunction()
