@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Run by every sub-build test (consumers.*, targets.*, build.*,
-# abi.exports_another_build, setup.version_*, setup.side_by_side): removes the sub-build's folder, so that nothing of an
+# Run by every test that CMakeLists.txt declares with pics_subbuild (the
+# consumers.* that build a consumer project, targets.*, build.without_tests,
+# build.for_usr, abi.exports_another_build, setup.version_* and
+# setup.side_by_side): removes the sub-build's folder, so that nothing of an
 # earlier run's cache is left in it, then runs the sub-build, the command
 # after `--`: `ctest --build-and-test` of a project, whose own test command
 # (a script named for the test) says what it checks.
