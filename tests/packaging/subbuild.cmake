@@ -6,8 +6,10 @@
 # build.for_usr, abi.exports_another_build, setup.version_* and
 # setup.side_by_side): removes the sub-build's folder, so that nothing of an
 # earlier run's cache is left in it, then runs the sub-build, the command
-# after `--`: `ctest --build-and-test` of a project, whose own test command
-# (a script named for the test) says what it checks.
+# after `--`: `ctest --build-and-test` of a project. What it checks is that
+# project, built, and its `--test-command`, if any; where the sub-build must
+# fail, the words it must fail with are the test's PASS_REGULAR_EXPRESSION,
+# in CMakeLists.txt.
 #   cmake -DFOLDER=... -P subbuild.cmake -- ctest --build-and-test ...
 cmake_minimum_required(VERSION 3.21)
 
