@@ -1,14 +1,14 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Run by each consumers.* test whose consumer program is built, as its
-# test command: runs the consumer program (through EMULATOR, a list of
-# words, if given) and fails unless it exits 0 within TIME_LIMIT seconds;
-# the program compares the pictures it gets with those written in
-# consumers/consumer.cpp. First, if RUN_PATH is given, fails unless the
-# program's run path names that folder (directly, or from $ORIGIN, the
-# program's own folder), so that it finds the library under test and not a
-# copy installed on the machine.
+# Run by each consumers.* test whose consumer program is built, as its test
+# command: runs the consumer program (through EMULATOR, a list of words, if
+# given) and fails unless it exits 0 within TIME_LIMIT seconds; the program
+# compares the pictures it gets with those written in its source
+# (consumers/consumer.cpp, or own_width.cpp for consumers.own_width_*).
+# First, if RUN_PATH is given, fails unless the program's run path names
+# that folder (directly, or from $ORIGIN, the program's own folder), so that
+# it finds the library under test and not a copy installed on the machine.
 #   cmake -DPROGRAM=... -DTIME_LIMIT=<seconds> [-DRUN_PATH=<folder> -DREADELF=...]
 #         [-DEMULATOR=<program;argument;...>] -P consumers_run.cmake
 cmake_minimum_required(VERSION 3.21)
