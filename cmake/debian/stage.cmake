@@ -47,9 +47,10 @@ foreach(component IN LISTS CPACK_COMPONENTS_ALL)
       WORLD_READ WORLD_EXECUTE)
 endforeach()
 
-# The staging folder's path begins the patterns below: each [, ], * and ? in
-# it is set in brackets, so that the glob takes it for itself.
-string(REGEX REPLACE "([][*?])" "[\\1]" pics_staging "${CPACK_TEMPORARY_DIRECTORY}")
+# The staging folder's path begins the patterns below, escaped so that the
+# glob takes it for itself.
+include(${CMAKE_CURRENT_LIST_DIR}/../glob_escape.cmake)
+pics_glob_escape(pics_staging "${CPACK_TEMPORARY_DIRECTORY}")
 
 # CPack strips the program and the shared library as CMake does; Debian
 # also drops the compiler's notes from them and the debugging information

@@ -11,10 +11,10 @@
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/version.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/changelog.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/glob_escape.cmake)
 
 function(pics_copy_source source copy)
-  # The pattern matches the folder's name alone, whatever [, ], * or ? it holds.
-  string(REGEX REPLACE "([][*?])" "[\\1]" pattern "${source}")
+  pics_glob_escape(pattern "${source}")
   file(GLOB files LIST_DIRECTORIES false "${pattern}/*")
   # Not a checkout: no .git, nor the logs and builds that are kept beside it.
   list(FILTER files EXCLUDE REGEX "/(\\.git|build[^/]*)$")

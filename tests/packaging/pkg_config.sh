@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Builds the consumer program with a plain compiler command line and what
-# pkg-config says of pics, as C++11 or C++14 (the flags say which: it holds
-# code C++17 rejects), after checking that pics.pc has the version given and
-# its header under the prefix given; then runs the command after `--`, if
-# any. pkg-config reads the pics.pc of the folders its environment names:
-# the tests name the one install in PKG_CONFIG_LIBDIR alone, so that no copy
-# installed on the machine is seen.
+# Run by consumers.pkg_config, and by the Debian check on the installed
+# packages: builds the consumer program with a plain compiler command line
+# and what pkg-config says of pics, as C++11 or C++14 (the flags say which:
+# it holds code C++17 rejects), after checking that pics.pc has the version
+# given and its header under the prefix given; then runs the command after
+# `--`, if any. pkg-config reads the pics.pc of the folders its environment
+# names: the tests name the one install in PKG_CONFIG_LIBDIR alone, so that
+# no copy installed on the machine is seen.
 #   pkg_config.sh <pkg-config> <prefix> <version> <output> <compiler> [flags...] [-- <run...>]
 set -euo pipefail
 pkg_config=$1 prefix=$2 version=$3 output=$4
@@ -29,8 +30,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 words() {
   local said LC_ALL=C
   said=$("$pkg_config" "${@:2}" pics)
+  # shellcheck disable=SC2162 # read takes the backslashes off on purpose
   read -d '' -a "$1" <<<"$said" || true
 }
+pics_flags=() includedir=""
 words pics_flags --cflags --libs
 words includedir --variable=includedir
 echo "pkg-config --cflags --libs pics: ${pics_flags[*]}"

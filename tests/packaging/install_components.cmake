@@ -1,13 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Fails unless each install component holds exactly its own files, the
-# shared library has the names and soname of its version, and the program
-# has the run path it needs (RUN_PATH, or none).
+# Run by install.components: fails unless each install component of the
+# one install (setup.install, which kept the lists in LISTS) holds exactly
+# its own files, the shared library has the names and soname of its
+# version, and the program has the run path it needs (RUN_PATH, or none).
+# The expected files are listed below, from the folders CMakeLists.txt
+# passes in; the version is pics.h's.
 #   cmake -DLISTS=... -DPREFIX=... -DBINDIR=... -DLIBDIR=... -DCMAKEDIR=... -DINCLUDEDIR=...
 #         -DDOCDIR=... -DMANDIR=... -DKIND=static|shared -DWINDOWS=ON|OFF
 #         -DCONFIG=<lower-case build type> -DVERSION=... [-DREADELF=...]
-#         [-DRUN_PATH=...] -P check_components.cmake
+#         [-DRUN_PATH=...] -P install_components.cmake
 cmake_minimum_required(VERSION 3.21)
 
 # What a component installs, one file a line: under the prefix, relative
@@ -67,7 +70,7 @@ endforeach()
 if(NOT READELF)
   return()
 endif()
-include(${CMAKE_CURRENT_LIST_DIR}/dynamic_section.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 cmake_path(ABSOLUTE_PATH bin BASE_DIRECTORY "${PREFIX}")
 cmake_path(ABSOLUTE_PATH lib BASE_DIRECTORY "${PREFIX}")
 # libpics.so -> libpics.so.<major> -> libpics.so.<version>, whose soname is

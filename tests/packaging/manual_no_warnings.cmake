@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Fails if groff finds anything to warn about in the manual page.
-#   cmake -DGROFF=... -DPAGE=... -P check_manual.cmake
+# Run by manual.no_warnings: fails if groff finds anything to warn about in
+# the manual page this build made.
+#   cmake -DGROFF=... -DPAGE=... -P manual_no_warnings.cmake
 cmake_minimum_required(VERSION 3.21)
 
 execute_process(COMMAND ${GROFF} -man -ww -z "${PAGE}" RESULT_VARIABLE status

@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Makes the Windows zip of the build in BUILD, as the README does, into
-# WORK, and fails unless it is NAME.zip and holds, under NAME/, exactly the
-# files that the install of its components in PREFIX holds (their lists in
-# LISTS): the licence, the header, the library, the CMake package, pics.pc
-# and the program.
+# Run by package.zip: makes the Windows zip of the build in BUILD, as the
+# README does, into WORK, and fails unless it is NAME.zip and holds, under
+# NAME/, exactly the files that the one install (setup.install) of its
+# components in PREFIX holds, as their lists in LISTS say: the licence, the
+# header, the library, the CMake package, pics.pc and the program.
 #   cmake -DCPACK=... -DBUILD=... -DWORK=... -DNAME=pics-<version>-win64 -DPREFIX=... -DLISTS=...
-#         -P check_zip.cmake
+#         -P package_zip.cmake
 cmake_minimum_required(VERSION 3.21)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -43,6 +43,10 @@ endforeach()
 
 list(SORT zipped)
 list(SORT installed)
+# Two empty lists are equal: the comparison would pass on nothing.
+if(NOT zipped OR NOT installed)
+  message(FATAL_ERROR "${NAME}.zip holds no file, or the install's lists in ${LISTS} name none")
+endif()
 if(NOT zipped STREQUAL installed)
   list(JOIN zipped "\n  " zipped)
   list(JOIN installed "\n  " installed)

@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# In a build where only `--target pics` has been built, fails unless that
-# built the library and not the program, and unless `--target pics_main`
-# then builds the program.
+# Run by targets.ninja and targets.unix_makefiles, in a build where only
+# `--target pics` has been built: fails unless that built the library
+# (LIBRARY) and not the program (PROGRAM), and unless `--target pics_main`
+# then builds the program. The target names are the README's.
 #   cmake -DBUILD=... -DLIBRARY=<file name> -DPROGRAM=<path under the build>
-#         -P check_targets.cmake
+#         -P targets.cmake
 cmake_minimum_required(VERSION 3.21)
 
 if(NOT EXISTS "${BUILD}/${LIBRARY}" OR EXISTS "${BUILD}/${PROGRAM}")

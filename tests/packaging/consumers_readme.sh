@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Runs the README's commands for installing the library and building against
-# it with pkg-config, exactly as the README shows them, on this build: only
-# the install prefix /opt/pics is changed (and /opt/pics/lib to the build's
+# Run by consumers.readme and consumers.readme_after_run: runs the README's
+# commands for installing the library and building against it with
+# pkg-config, exactly as the README shows them, on this build: only the
+# install prefix /opt/pics is changed (and /opt/pics/lib to the build's
 # library folder), `build` is this build, app.cpp is the consumer program,
 # and `c++` is this build's compiler with its flags.
 #
@@ -12,7 +13,7 @@
 # first by the README's run command, from that source tree, with this
 # build's settings (-D...) added to its first command, as the README adds
 # -DBUILD_SHARED_LIBS=ON there; the build dir argument is then unused.
-#   readme.sh <build dir> <app.cpp> <static|shared> <libdir> <compiler> [flags...]
+#   consumers_readme.sh <build dir> <app.cpp> <static|shared> <libdir> <compiler> [flags...]
 #     [-- <source> <settings...>]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,12 +33,26 @@ if [ $# -gt 0 ]; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pics-readme.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cleanup=("$work")
+# The README's `c++ ... $(pkg-config --cflags --libs pics)` leaves
+# pkg-config's words unquoted, as a user's shell does: the shell splits them
+# at a space, backslash or not, and would expand a glob in them, so it takes
+# them whole only where the prefix's path holds none of those. /opt/pics, for
+# which the prefix stands, holds none; a TMPDIR may, and the prefix then goes
+# into a folder of its own in /tmp.
+case "$prefix" in
+*[!A-Za-z0-9/._+,=@:-]*)
+  prefix=$(mktemp -d /tmp/pics-readme-prefix.XXXXXX)
+  cleanup+=("$prefix")
+  ;;
+esac
+trap 'rm -rf "${cleanup[@]}"' EXIT
 cp "$app" "$work/app.cpp"
 cd "$work"
 case "$libdir" in
 /*) ;;
-*) libdir=$work/prefix/$libdir ;;
+*) libdir=$prefix/$libdir ;;
 esac
 
 # The flags go before the README's own words, as a user's CXXFLAGS would.
@@ -46,12 +61,21 @@ c++() { "$compiler" "${flags[@]}" "$@"; }
 export PKG_CONFIG_LIBDIR=$libdir/pkgconfig
 
 # Runs the README's commands of block $1, with the folders of this run and
-# any further change made by the function named $2.
+# any further change made by the function named $2. The folders go in as the
+# quoted variables "$libdir" and "$prefix", never as their text, since the
+# commands are evaluated: a path is then one word whatever it holds. Quoted
+# once more inside a README's quotes, a variable would be split, so a folder
+# there fails the run.
 run() {
   local commands
   echo "--- README: $1"
-  commands=$("$here/../support/readme_command.sh" "$1" |
-    sed -e "s|/opt/pics/lib|$libdir|g" -e "s|/opt/pics|$work/prefix|g")
+  commands=$("$here/../support/readme_command.sh" "$1")
+  if grep -E "[\"'][^\"' ]*/opt/pics" <<<"$commands" >&2; then
+    echo "a README command quotes /opt/pics, which this run cannot stand in for" >&2
+    return 1
+  fi
+  # shellcheck disable=SC2016 # the variables are the evaluated commands' own
+  commands=$(sed -e 's|/opt/pics/lib|"$libdir"|g' -e 's|/opt/pics|"$prefix"|g' <<<"$commands")
   if [ $# -gt 1 ]; then
     commands=$("$2" "$commands")
   fi
@@ -80,7 +104,7 @@ else
 fi
 
 run install
-test -f "$work/prefix/include/pics.h"
+test -f "$prefix/include/pics.h"
 run install-components
 run pkg-config
 if [ "$kind" = static ]; then

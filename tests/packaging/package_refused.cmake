@@ -1,15 +1,17 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Fails unless cpack, run on the build in BUILD, refuses each package of
-# PACKAGES and says what to do instead: `source`, the source package (the
-# source archive is the dist target), and `deb`, the Debian packages of a
-# build that does not install into Debian's folders (they are the deb
-# preset's). Whatever cpack makes all the same goes into SCRATCH, not into
-# the build tree. A refusal comes before any packing, so a cpack that runs
-# past TIME_LIMIT seconds is packing: it is ended, and fails the check.
+# Run by package.refused: fails unless cpack, run on the build in BUILD,
+# refuses each package of PACKAGES and says what to do instead: `source`,
+# the source package (the source archive is the dist target), and `deb`,
+# the Debian packages of a build that does not install into Debian's
+# folders (they are the deb preset's). The expected reasons are written
+# below, as cmake/cpack_project.cmake words them. Whatever cpack makes all
+# the same goes into SCRATCH, not into the build tree. A refusal comes
+# before any packing, so a cpack that runs past TIME_LIMIT seconds is
+# packing: it is ended, and fails the check.
 #   cmake -DBUILD=... -DSCRATCH=... -DPACKAGES=source[:deb] -DTIME_LIMIT=<seconds>
-#         -P check_cpack_refuses.cmake
+#         -P package_refused.cmake
 cmake_minimum_required(VERSION 3.21)
 
 string(REPLACE ":" ";" packages "${PACKAGES}")

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
-
-# Compares the shared library with the ABI of pics 1.0.0 kept in
+#
+# Run by abi.baseline: compares the shared library with the ABI of pics 1.0.0 kept in
 # tests/packaging/libpics.abi, and fails on any change: a removed or changed
 # operation, a changed type. Without debug information in the library only
 # the symbols are compared. After a deliberate, compatible addition (a new
@@ -15,7 +15,7 @@
 #   abidw --no-show-locs --no-corpus-path --no-comp-dir-path --header-file pics.h \
 #     --out-file tests/packaging/libpics.abi build-abi/libpics.so
 #
-#   cmake -DABIDIFF=... -DBASELINE=... -DLIBRARY=... -DHEADER=<pics.h> -P abi.cmake
+#   cmake -DABIDIFF=... -DBASELINE=... -DLIBRARY=... -DHEADER=<pics.h> -P abi_baseline.cmake
 cmake_minimum_required(VERSION 3.21)
 
 file(STRINGS "${BASELINE}" recorded REGEX "path='/")

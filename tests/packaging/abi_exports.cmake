@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
-
-# Fails unless the shared library exports exactly what the version script
-# MAP makes global, one symbol for each pattern: on ELF, each under the
-# version node that names it, from the dynamic symbol table (nm -D); on
-# Windows, from the DLL's export table (objdump -p).
+#
+# Run by abi.exports (on this build's library) and abi.exports_another_build
+# (on a DLL another build makes of pics.cpp): fails unless the shared
+# library exports exactly what the version script MAP makes global, one
+# symbol for each pattern: on ELF, each under the version node that names
+# it, from the dynamic symbol table (nm -D); on Windows, from the DLL's
+# export table (objdump -p).
 #   cmake -DFORMAT=elf|pe -DTOOL=<nm or objdump> -DLIBRARY=<file> -DMAP=<pics.map>
-#         -P exports.cmake
+#         -P abi_exports.cmake
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/pics_map.cmake)
 
