@@ -72,11 +72,12 @@ export LC_ALL=C TMPDIR=$work
 # The two builds, and the Debian architecture of each.
 builds=("${1:-$source/build-deb}" "${2:-$source/build-deb-i386}")
 architectures=("$(dpkg --print-architecture)" i386)
-presets=(deb deb-i386)
+# How each is made, for a user who has not made it yet.
+makes=("\`cmake --workflow --preset deb\`"
+  "\`cmake --workflow --preset deb-i386\`, with g++-i686-linux-gnu, and libc6:i386, libstdc++6:i386 and libgcc-s1:i386 for its tests")
 for k in 0 1; do
   if [ ! -f "${builds[k]}/CMakeCache.txt" ]; then
-    fail "${builds[k]} holds no build: the ${architectures[k]} packages are made by" \
-      "\`cmake --workflow --preset ${presets[k]}\`"
+    fail "${builds[k]} holds no build: the ${architectures[k]} packages are made by ${makes[k]}"
   fi
   builds[k]=$(cd "${builds[k]}" && pwd)
 done
