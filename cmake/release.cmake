@@ -52,7 +52,8 @@ if(NOT WIN32)
   # A Debian package is for the architecture its compiler makes code for,
   # whatever machine packs it: dpkg-architecture names it, and its multiarch
   # triplet, from the GNU type the compiler prints. Clang's x86_64-pc-linux-gnu
-  # is amd64's too (dpkg-architecture warns of the vendor, which it drops).
+  # names amd64 too: dpkg-architecture only warns that amd64's own GNU type
+  # is x86_64-linux-gnu.
   set(pics_compiler ${CMAKE_CXX_COMPILER})
   if(CMAKE_CXX_COMPILER_TARGET)
     list(APPEND pics_compiler ${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_CXX_COMPILER_TARGET})
