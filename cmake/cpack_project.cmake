@@ -14,7 +14,7 @@ if(CPACK_INSTALLED_DIRECTORIES)
 endif()
 if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_PICS_NOT_DEBIAN)
   message(FATAL_ERROR "the Debian packages are made by the deb preset, "
-    "`cmake --workflow --preset deb`: ${CPACK_PICS_NOT_DEBIAN}")
+    "`cmake --workflow --preset deb`, and i386's by deb-i386: ${CPACK_PICS_NOT_DEBIAN}")
 endif()
 
 # CPack 3.25 finds the files of each package, and CPackDeb.cmake those that

@@ -44,16 +44,50 @@ endif()
 # What cpack cannot make right it refuses, before it makes anything (see
 # cmake/cpack_project.cmake): a source package, which would hold the build
 # folders of the source tree as well, and Debian packages from a build
-# that does not install into Debian's folders.
+# that does not install into Debian's folders for its compiler's
+# architecture.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_project.cmake)
-set(pics_debian_libdir lib)
-if(CMAKE_LIBRARY_ARCHITECTURE)
-  set(pics_debian_libdir lib/${CMAKE_LIBRARY_ARCHITECTURE})
-endif()
 set(CPACK_PICS_NOT_DEBIAN "")
-if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr" OR NOT CMAKE_INSTALL_LIBDIR STREQUAL pics_debian_libdir)
-  set(CPACK_PICS_NOT_DEBIAN "this build installs into ${CMAKE_INSTALL_PREFIX} with its library \
-in ${CMAKE_INSTALL_LIBDIR}, where a Debian package has /usr and ${pics_debian_libdir}")
+if(NOT WIN32)
+  # A Debian package is for the architecture its compiler makes code for,
+  # whatever machine packs it: dpkg-architecture names it, and its multiarch
+  # triplet, from the GNU type the compiler prints. Clang's x86_64-pc-linux-gnu
+  # names amd64 too: dpkg-architecture only warns that amd64's own GNU type
+  # is x86_64-linux-gnu.
+  set(pics_compiler ${CMAKE_CXX_COMPILER})
+  if(CMAKE_CXX_COMPILER_TARGET)
+    list(APPEND pics_compiler ${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_CXX_COMPILER_TARGET})
+  endif()
+  execute_process(COMMAND ${pics_compiler} -dumpmachine
+    OUTPUT_VARIABLE pics_machine OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  find_program(PICS_DPKG_ARCHITECTURE dpkg-architecture)
+  mark_as_advanced(PICS_DPKG_ARCHITECTURE)
+  set(pics_debian_arch "")
+  set(pics_multiarch "")
+  if(PICS_DPKG_ARCHITECTURE AND pics_machine)
+    execute_process(COMMAND ${PICS_DPKG_ARCHITECTURE} -t${pics_machine} -qDEB_HOST_ARCH
+      OUTPUT_VARIABLE pics_debian_arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    execute_process(COMMAND ${PICS_DPKG_ARCHITECTURE} -t${pics_machine} -qDEB_HOST_MULTIARCH
+      OUTPUT_VARIABLE pics_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  set(pics_debian_libdir lib/${pics_multiarch})
+  if(NOT PICS_DPKG_ARCHITECTURE)
+    set(CPACK_PICS_NOT_DEBIAN "dpkg-architecture, of dpkg-dev, is not installed to name the \
+Debian architecture of the compiler ${CMAKE_CXX_COMPILER}")
+  elseif(NOT pics_debian_arch OR NOT pics_multiarch)
+    set(CPACK_PICS_NOT_DEBIAN "dpkg-architecture names no Debian architecture for the machine \
+'${pics_machine}' that the compiler ${CMAKE_CXX_COMPILER} makes code for")
+  elseif(CMAKE_INSTALL_LIBDIR MATCHES "^lib/([^/]+-[^/]+)$"
+      AND NOT CMAKE_MATCH_1 STREQUAL pics_multiarch)
+    set(CPACK_PICS_NOT_DEBIAN "this build's library folder ${CMAKE_INSTALL_LIBDIR} is that of \
+${CMAKE_MATCH_1}, but its compiler makes code for ${pics_multiarch} (${pics_debian_arch}), \
+whose library folder is ${pics_debian_libdir}")
+  elseif(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr" OR NOT CMAKE_INSTALL_LIBDIR STREQUAL pics_debian_libdir)
+    set(CPACK_PICS_NOT_DEBIAN "this build installs into ${CMAKE_INSTALL_PREFIX} with its library \
+in ${CMAKE_INSTALL_LIBDIR}, where a Debian package for ${pics_debian_arch} has /usr and \
+${pics_debian_libdir}")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${pics_debian_arch})
 endif()
 
 if(WIN32)

@@ -7,10 +7,13 @@
 # each command run in a mount namespace and a PID namespace of their own, so
 # that every mount made for them, and every process they start, ends with
 # them, however they end. Runs as root.
-#   debian_root.sh make <folder> [package...]
+#   debian_root.sh make <folder> [--architectures=<arch>,<arch>...] [package...]
 #     a new Debian 12 (bookworm with its updates and security archives) in
 #     <folder>, which must not exist: the essential packages, apt, and the
-#     packages named, with what they depend on; and a user named `user`.
+#     packages named (<package>:<arch> for another architecture's), with
+#     what they depend on; and a user named `user`. The first architecture
+#     is the system's own (by default, this machine's), the others are added
+#     to dpkg and apt, as `dpkg --add-architecture` adds them.
 #   debian_root.sh run <folder> [--bind <dir>]... [--user] -- <command...>
 #     runs <command> in it, as root or, with --user, as `user` in its home,
 #     with /dev, a /proc of its own, and each <dir> of this machine at the
@@ -41,12 +44,17 @@ make)
     echo "$folder exists already" >&2
     exit 1
   fi
+  architectures=()
+  if [[ ${1:-} == --architectures=* ]]; then
+    architectures=("$1")
+    shift
+  fi
   packages=$(IFS=,; echo "$*")
   # mmdebstrap's root mode: this is root, with no terminal to answer
   # anything. A stable release's name brings its updates and security
   # archives; the package lists go after the install, as in a fresh system.
   # shellcheck disable=SC2016 # the hook's $1 is mmdebstrap's
-  in_namespaces mmdebstrap --mode=root --variant=apt --quiet \
+  in_namespaces mmdebstrap --mode=root --variant=apt --quiet "${architectures[@]}" \
     ${packages:+--include="$packages"} \
     --customize-hook='chroot "$1" useradd --create-home --shell /bin/bash user' \
     bookworm "$folder" </dev/null
