@@ -84,7 +84,7 @@ gzip -dc "$unpacked/usr/share/man/man1/pics.1.gz" >"$work/pics.1"
 for package in libpics1 libpics-dev pics; do
   cmake -DVERSION="$new" -DCHANGELOG=CHANGELOG.md -DMANUAL="$work/pics.1" \
     -DPC="$libdir/pkgconfig/pics.pc" -DPACKAGE="$libdir/cmake/pics/pics-config-version.cmake" \
-    -DDEBIAN_CHANGELOG="$work/$package.changelog" -P tests/packaging/check_version.cmake
+    -DDEBIAN_CHANGELOG="$work/$package.changelog" -P tests/packaging/install_version.cmake
 done
 echo "the library, pics.pc, the CMake package, the manual page, the source archive and the Debian" \
   "packages all say $new, of $date"

@@ -390,7 +390,7 @@ in_root /root/find_package/consumer
 say "a build with pkg-config, as C++11"
 # The system's folders are left out, as pkg-config leaves them out.
 expect "pkg-config --cflags --libs pics" "$(in_root pkg-config --cflags --libs pics | sed "s/ *$//")" -lpics
-in_root bash "$here/pkg_config.sh" pkg-config "$prefix" "$version" \
+in_root bash "$here/consumers_pkg_config.sh" pkg-config "$prefix" "$version" \
   /root/pkg_config/consumer "$(cached CMAKE_CXX_COMPILER)" -std=c++11 -- /root/pkg_config/consumer
 
 say "the build's tests, with the packages installed"

@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Fails unless every place that states the version states VERSION, the
-# version pics.h defines: the newest entry of the changelog, the manual page,
-# pics.pc, the CMake package and the Debian changelog; and unless the manual
-# page and the Debian changelog state the date of that entry. The entry is
-# read, and its date put in a Debian changelog's form, by
-# cmake/changelog.cmake, whose calendar configure.dates tries on known days.
+# Run by install.version, and by the rehearsal of a release: fails unless
+# every place that states the version states VERSION, the version pics.h
+# defines: the newest entry of the changelog, the manual page, pics.pc, the
+# CMake package and the Debian changelog; and unless the manual page and the
+# Debian changelog state the date of that entry. The entry is read, and its
+# date put in a Debian changelog's form, by cmake/changelog.cmake, whose
+# calendar configure.dates tries on known days.
 #   cmake -DVERSION=... -DCHANGELOG=... [-DMANUAL=...] -DPC=... -DPACKAGE=...
-#         [-DDEBIAN_CHANGELOG=...] -P check_version.cmake
+#         [-DDEBIAN_CHANGELOG=...] -P install_version.cmake
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/changelog.cmake)
 

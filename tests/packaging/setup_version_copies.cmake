@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Makes, in TO/<version> for each of VERSIONS, a copy of the project in
-# SOURCE as that version would be released: what a build without tests reads,
-# with pics.h saying the version and the changelog a new newest entry for it,
-# of the newest entry's date. Anything else in TO is removed.
-#   cmake -DSOURCE=... -DTO=... "-DVERSIONS=<major.minor.patch> ..." -P copy_of_version.cmake
+# Run by setup.version_copies, and included by configure.changelog and
+# configure.depends: makes, in TO/<version> for each of VERSIONS, a copy of
+# the project in SOURCE as that version would be released: what a build
+# without tests reads, with pics.h saying the version and the changelog a
+# new newest entry for it, of the newest entry's date. Anything else in TO
+# is removed.
+#   cmake -DSOURCE=... -DTO=... "-DVERSIONS=<major.minor.patch> ..." -P setup_version_copies.cmake
 # Included, it only defines pics_copy_source(<source> <copy>), which copies
 # what a build without tests reads: the files at the top and cmake/.
 cmake_minimum_required(VERSION 3.21)

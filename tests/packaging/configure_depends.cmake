@@ -1,18 +1,18 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Fails unless a build already made follows, at its next build and with no
-# configure step of its own, a change of CHANGELOG.md or of cmake/pics.map
-# alone: a copy of the project is configured in WORK with this build's
-# generator, compiler and toolchain file (each -D may be empty) and built,
-# then the date of its newest entry corrected and built again (the manual
-# page and the Debian changelog must say the new date: 2037-12-31 is a
-# Thursday), then a node added to its map and built again (the template of
-# the Debian symbols file must list it).
+# Run by configure.depends: fails unless a build already made follows, at
+# its next build and with no configure step of its own, a change of
+# CHANGELOG.md or of cmake/pics.map alone: a copy of the project is
+# configured in WORK with this build's generator, compiler and toolchain
+# file (each -D may be empty) and built, then the date of its newest entry
+# corrected and built again (the manual page and the Debian changelog must
+# say the new date: 2037-12-31 is a Thursday), then a node added to its map
+# and built again (the template of the Debian symbols file must list it).
 #   cmake -DSOURCE=<source tree> -DWORK=<folder> -DGENERATOR=... -DMAKE_PROGRAM=...
-#         -DCOMPILER=... -DTOOLCHAIN=... -P check_configure_depends.cmake
+#         -DCOMPILER=... -DTOOLCHAIN=... -P configure_depends.cmake
 cmake_minimum_required(VERSION 3.21)
-include(${CMAKE_CURRENT_LIST_DIR}/copy_of_version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/setup_version_copies.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
 set(tree "${WORK}/source")

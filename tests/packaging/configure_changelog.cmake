@@ -1,19 +1,20 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Fails unless configuring stops, and says why, for each CHANGELOG.md whose
-# entries are not those of a release of pics.h's version: its newest entry
-# of another version, an entry with no date, or with an impossible one, or
-# with words after it, or dated before the entry below it. Each case is
-# configured in a folder of its own under WORK, from a copy of the files
-# read before the compiler is looked for. And fails unless a copy of the
-# project whose pics.h and CHANGELOG.md have lines ending in CRLF configures
-# with their version and date, with this build's generator, compiler and
-# toolchain file (the three -D arguments, which may be empty).
+# Run by configure.changelog: fails unless configuring stops, and says why,
+# for each CHANGELOG.md whose entries are not those of a release of pics.h's
+# version: its newest entry of another version, an entry with no date, or
+# with an impossible one, or with words after it, or dated before the entry
+# below it. Each case is configured in a folder of its own under WORK, from
+# a copy of the files read before the compiler is looked for. And fails
+# unless a copy of the project whose pics.h and CHANGELOG.md have lines
+# ending in CRLF configures with their version and date, with this build's
+# generator, compiler and toolchain file (the three -D arguments, which may
+# be empty).
 #   cmake -DSOURCE=<source tree> -DWORK=<folder> -DVERSION=<pics.h's>
-#         -DGENERATOR=... -DCOMPILER=... -DTOOLCHAIN=... -P check_changelog.cmake
+#         -DGENERATOR=... -DCOMPILER=... -DTOOLCHAIN=... -P configure_changelog.cmake
 cmake_minimum_required(VERSION 3.21)
-include(${CMAKE_CURRENT_LIST_DIR}/copy_of_version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/setup_version_copies.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
 set(failures "")

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Tries cmake/dist.cmake on a git repository of its own in WORK, which
-# holds this project's pics.h, a text file and a script:
+# Run by the dist.* tests: tries cmake/dist.cmake on a git repository of its
+# own in WORK, which holds this project's pics.h, a text file and a script:
 #   git_settings         the repository set up as a maintainer's may be
 #                        (end-of-line conversion to CRLF, every file text
 #                        in its own attributes, a umask of 0, a compressor
@@ -16,7 +16,7 @@
 #                        is refused, saying so;
 #   crlf_header          a pics.h whose lines end in CRLF, committed so,
 #                        gives the archive of its version.
-#   cmake -DCASE=... -DGIT=... -DDIST=<dist.cmake> -DHEADER=<pics.h> -DWORK=... -P check_dist.cmake
+#   cmake -DCASE=... -DGIT=... -DDIST=<dist.cmake> -DHEADER=<pics.h> -DWORK=... -P dist.cmake
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/version.cmake)
 

@@ -10,7 +10,7 @@
 # `--`, if any. pkg-config reads the pics.pc of the folders its environment
 # names: the tests name the one install in PKG_CONFIG_LIBDIR alone, so that
 # no copy installed on the machine is seen.
-#   pkg_config.sh <pkg-config> <prefix> <version> <output> <compiler> [flags...] [-- <run...>]
+#   consumers_pkg_config.sh <pkg-config> <prefix> <version> <output> <compiler> [flags...] [-- <run...>]
 set -euo pipefail
 pkg_config=$1 prefix=$2 version=$3 output=$4
 shift 4

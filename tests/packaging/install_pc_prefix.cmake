@@ -1,13 +1,14 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Fails unless pics.pc, installed with the development component of BUILD
-# into each prefix of the table below (staged under WORK with DESTDIR),
-# names its prefix as it is in the system's prefixes /usr and /usr/local,
-# where pkg-config then leaves the system's folders out of the flags, and
-# finds it from its own folder in any other, so that the install can be
-# moved. LIBDIR is the build's library folder, relative to the prefix.
-#   cmake -DBUILD=... -DLIBDIR=... -DWORK=... -P check_pc_prefix.cmake
+# Run by install.pc_prefix: fails unless pics.pc, installed with the
+# development component of BUILD into each prefix of the table below (staged
+# under WORK with DESTDIR), names its prefix as it is in the system's
+# prefixes /usr and /usr/local, where pkg-config then leaves the system's
+# folders out of the flags, and finds it from its own folder in any other,
+# so that the install can be moved. LIBDIR is the build's library folder,
+# relative to the prefix.
+#   cmake -DBUILD=... -DLIBDIR=... -DWORK=... -P install_pc_prefix.cmake
 cmake_minimum_required(VERSION 3.21)
 
 # From pics.pc's folder, LIBDIR/pkgconfig, up to the prefix.

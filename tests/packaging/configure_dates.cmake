@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Fails unless cmake/changelog.cmake's calendar gives each day of the table
-# below its RFC 5322 form, as a Debian changelog writes it, and refuses each
-# text that is not a day of the calendar in the form YYYY-MM-DD and nothing
-# else. The forms are those GNU `date -u -d <day> -R` gives, written here.
-#   cmake -P check_dates.cmake
+# Run by configure.dates: fails unless cmake/changelog.cmake's calendar
+# gives each day of the table below its RFC 5322 form, as a Debian changelog
+# writes it, and refuses each text that is not a day of the calendar in the
+# form YYYY-MM-DD and nothing else. The forms are those GNU `date -u -d
+# <day> -R` gives, written here.
+#   cmake -P configure_dates.cmake
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/changelog.cmake)
 
