@@ -5,5 +5,6 @@
 # An x86-64 kernel runs its programs, tests included, as they are, with
 # Debian's i386 libraries installed (libc6:i386, libstdc++6:i386,
 # libgcc-s1:i386): there is no emulator.
+set(PICS_CROSS_TRIPLET i686-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
