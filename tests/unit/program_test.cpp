@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstring>
 #include <set>
@@ -101,6 +102,28 @@ TEST(Program, ReportsAWriteErrorAndFails)
         EXPECT_EQ(r.status, 1);
     }
 }
+
+#ifndef _WIN32
+// A write that would have to wait is a write that failed: the output is lost
+// unless the program says so.
+TEST(Program, ReportsAFullNonBlockingPipeAndFails)
+{
+    const process::Result r =
+        run(program_under_test, {}, "", process::Output::full_nonblocking_pipe);
+    EXPECT_EQ(r.err, std::string("pics: write error: ") + std::strerror(EAGAIN) + "\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+// With its reader gone, the program ends by SIGPIPE, silent, as cat does,
+// so that `pics | head -1` prints no error.
+TEST(Program, EndsBySigpipeWhenTheReaderHasGone)
+{
+    const process::Result r =
+        run(program_under_test, {}, "", process::Output::pipe_without_reader);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 128 + SIGPIPE);
+}
+#endif
 
 // The error reported is that of the write that failed, never errno as an
 // earlier call left it: this test build of the program writes to a stream
