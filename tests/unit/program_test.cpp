@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 the pics authors
 
-// Runs the pics program the way a user does and checks its bytes, its
-// standard error and its exit status. The program is the build's, or the
-// command given after GoogleTest's own arguments, such as an installed pics;
-// either is started as process::run starts a program of this build.
+// Runs the pics program the way a user does, where its output fails, and
+// checks its bytes, its standard error and its exit status: the cases that
+// need process::run (see process.h). What it prints when its output takes
+// every byte, program_prints_the_three_blocks.cmake checks. The Program
+// tests run the build's program, or the command given after GoogleTest's
+// own arguments, such as an installed pics; either is started as
+// process::run starts a program of this build.
 
 #include <gtest/gtest.h>
 
@@ -61,28 +64,6 @@ std::string first_blocks(int n)
         end = expected.find("\n\n", end) + 2;
     }
     return expected.substr(0, end);
-}
-
-TEST(Program, PrintsTheThreeBlocks)
-{
-    ASSERT_EQ(expected.size(), 297U) << "cannot read " << PICS_EXPECTED_OUTPUT;
-    const struct {
-        const char* name;
-        std::vector<std::string> args;
-        std::string input;
-    } cases[] = {
-        {"no arguments, no input", {}, ""},
-        {"arguments are ignored", {"--help", "-", "x y", ""}, ""},
-        {"standard input is not read", {}, "this is an\nexample\n\n"},
-        {"both", {"frame"}, std::string(100000, 'x')},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const process::Result r = run(program_under_test, c.args, c.input, process::Output::file);
-        EXPECT_EQ(r.out, expected);
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, 0);
-    }
 }
 
 TEST(Program, ReportsAWriteErrorAndFails)
