@@ -28,6 +28,7 @@ unset DISPLAY
 # every test that starts at the same time.
 if [ ! -f "$WINEPREFIX/.ready" ]; then
   mkdir -p "$WINEPREFIX"
+  # shellcheck disable=SC2016 # expanded by the inner sh, from its arguments
   flock "$WINEPREFIX/.lock" sh -c '
     [ -f "$WINEPREFIX/.ready" ] && exit 0
     "$1" wineboot --init >/dev/null 2>&1 && "$2" -w && touch "$WINEPREFIX/.ready"
