@@ -99,8 +99,7 @@ TEST(Program, ReportsAFullNonBlockingPipeAndFails)
 // so that `pics | head -1` prints no error.
 TEST(Program, EndsBySigpipeWhenTheReaderHasGone)
 {
-    const process::Result r =
-        run(program_under_test, {}, "", process::Output::pipe_without_reader);
+    const process::Result r = run(program_under_test, {}, "", process::Output::pipe_without_reader);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 128 + SIGPIPE);
 }
