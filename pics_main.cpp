@@ -39,7 +39,9 @@ std::terminate_handler default_terminate = nullptr;
         std::fputs("pics: out of memory\n", stderr);
         std::_Exit(1);
     }
-    default_terminate();
+    if (default_terminate != nullptr) {
+        default_terminate();
+    }
     std::abort();
 }
 
