@@ -35,18 +35,15 @@ const std::chrono::seconds run_time_limit(5 * (PICS_TIMEOUT_SCALE));
 // After one run is ended for taking too long, the test starts no more runs.
 bool a_run_timed_out = false;
 
-// Runs `command` then `args`, failing the test if it cannot start or does not
-// end in time; see process::run.
-process::Result run(const std::vector<std::string>& command, const std::vector<std::string>& args,
-                    const std::string& input, process::Output output,
+// Runs `command`, failing the test if it cannot start or does not end in
+// time; see process::run.
+process::Result run(const std::vector<std::string>& command, process::Output output,
                     const std::vector<std::string>& env = {})
 {
     if (a_run_timed_out) {
         return {};
     }
-    std::vector<std::string> words = command;
-    words.insert(words.end(), args.begin(), args.end());
-    process::Result result = process::run(words, input, output, env, run_time_limit);
+    process::Result result = process::run(command, output, env, run_time_limit);
     if (!result.problem.empty()) {
         ADD_FAILURE() << result.problem;
     }
@@ -78,7 +75,7 @@ TEST(Program, ReportsAWriteErrorAndFails)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const process::Result r = run(program_under_test, {}, "", c.output);
+        const process::Result r = run(program_under_test, c.output);
         EXPECT_EQ(r.err, std::string("pics: write error: ") + std::strerror(c.error) + "\n");
         EXPECT_EQ(r.status, 1);
     }
@@ -89,8 +86,7 @@ TEST(Program, ReportsAWriteErrorAndFails)
 // unless the program says so.
 TEST(Program, ReportsAFullNonBlockingPipeAndFails)
 {
-    const process::Result r =
-        run(program_under_test, {}, "", process::Output::full_nonblocking_pipe);
+    const process::Result r = run(program_under_test, process::Output::full_nonblocking_pipe);
     EXPECT_EQ(r.err, std::string("pics: write error: ") + std::strerror(EAGAIN) + "\n");
     EXPECT_EQ(r.status, 1);
 }
@@ -99,7 +95,7 @@ TEST(Program, ReportsAFullNonBlockingPipeAndFails)
 // so that `pics | head -1` prints no error.
 TEST(Program, EndsBySigpipeWhenTheReaderHasGone)
 {
-    const process::Result r = run(program_under_test, {}, "", process::Output::pipe_without_reader);
+    const process::Result r = run(program_under_test, process::Output::pipe_without_reader);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 128 + SIGPIPE);
 }
@@ -111,7 +107,7 @@ TEST(Program, EndsBySigpipeWhenTheReaderHasGone)
 // succeeds, then refuses every byte and says nothing in errno.
 TEST(ProgramOutput, ReportsTheErrorOfTheWriteThatFailed)
 {
-    const process::Result r = run({PICS_FAILING_OUTPUT_EXE}, {}, "", process::Output::file);
+    const process::Result r = run({PICS_FAILING_OUTPUT_EXE}, process::Output::file);
     EXPECT_EQ(r.out, first_blocks(1));
     EXPECT_EQ(r.err, std::string("pics: write error: ") + std::strerror(EIO) + "\n");
     EXPECT_EQ(r.status, 1);
@@ -123,7 +119,7 @@ std::vector<process::Result> run_at_each_allocation(const std::string& variable)
 {
     std::vector<process::Result> runs;
     for (int k = 1; k < 1000; ++k) {
-        runs.push_back(run({PICS_FAILING_ALLOC_EXE}, {}, "", process::Output::file,
+        runs.push_back(run({PICS_FAILING_ALLOC_EXE}, process::Output::file,
                            {variable + "=" + std::to_string(k)}));
         if (runs.back().status == 0 || ::testing::Test::HasFailure()) {
             return runs;
