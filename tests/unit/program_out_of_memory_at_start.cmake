@@ -10,21 +10,13 @@
 # 297 bytes, then each limit below it, down to the first under which the
 # loader cannot start the program (status 127). Expected values: the
 # program's output, tests/support/expected_output.txt.
-#   cmake -DEXPECTED=expected_output.txt -P program_out_of_memory_at_start.cmake -- program
+#   cmake -DEXPECTED=expected_output.txt -DCOMMAND=program -P program_out_of_memory_at_start.cmake
 cmake_minimum_required(VERSION 3.21)
 
-set(command "")
-set(seen_separator OFF)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-  if(seen_separator)
-    list(APPEND command "${CMAKE_ARGV${i}}")
-  elseif(CMAKE_ARGV${i} STREQUAL "--")
-    set(seen_separator ON)
-  endif()
-endforeach()
+set(command "${COMMAND}")
 if(NOT command OR NOT EXISTS "${EXPECTED}")
-  message(FATAL_ERROR "usage: cmake -DEXPECTED=file -P program_out_of_memory_at_start.cmake -- program")
+  message(FATAL_ERROR
+    "usage: cmake -DEXPECTED=file -DCOMMAND=program -P program_out_of_memory_at_start.cmake")
 endif()
 
 # The output whole, and up to the end of its first and of its second block,

@@ -7,21 +7,14 @@
 # error, and exits 0. The command is the build's program, through the
 # build's emulator if it has one, or another copy such as an installed pics.
 # Its runs' files are made in a folder of their own in the temporary folder.
-#   cmake -P program_prints_the_three_blocks.cmake -- command...
+# The command is a list, since cmake takes words such as -L for its own even
+# after a script's name and `--`.
+#   cmake "-DCOMMAND=[emulator;...;]program" -P program_prints_the_three_blocks.cmake
 cmake_minimum_required(VERSION 3.21)
 
-set(command "")
-set(seen_separator OFF)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-  if(seen_separator)
-    list(APPEND command "${CMAKE_ARGV${i}}")
-  elseif(CMAKE_ARGV${i} STREQUAL "--")
-    set(seen_separator ON)
-  endif()
-endforeach()
+set(command "${COMMAND}")
 if(NOT command)
-  message(FATAL_ERROR "usage: cmake -P program_prints_the_three_blocks.cmake -- command...")
+  message(FATAL_ERROR "usage: cmake -DCOMMAND=program -P program_prints_the_three_blocks.cmake")
 endif()
 
 set(expected_file ${CMAKE_CURRENT_LIST_DIR}/../support/expected_output.txt)
