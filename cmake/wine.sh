@@ -8,8 +8,17 @@
 # after it). The DLLs a program needs beyond its own folder come from
 # $WINEPATH alone.
 #   wine.sh program.exe [arguments...]
+#
+# A prefix's wineserver ends a few seconds after its last program, and a
+# program that starts while it is ending fails at once with `wine client
+# error:0: recvmsg: Connection reset by peer`. CTest therefore keeps one
+# server running for the prefix while it runs a cross build's tests (the
+# build writes the two commands into its CTestCustom.cmake):
+#   wine.sh --start-server   makes the prefix, and starts its server to run until stopped
+#   wine.sh --stop-server    stops it
 set -eu
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/pics-wine-$(id -u)}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -19,10 +28,31 @@ unset DISPLAY
 # every test that starts at the same time.
 if [ ! -f "$WINEPREFIX/.ready" ]; then
   mkdir -p "$WINEPREFIX"
-  wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
+  # shellcheck disable=SC2016 # expanded by the inner sh, from its arguments
   flock "$WINEPREFIX/.lock" sh -c '
     [ -f "$WINEPREFIX/.ready" ] && exit 0
     "$1" wineboot --init >/dev/null 2>&1 && "$2" -w && touch "$WINEPREFIX/.ready"
   ' sh "$wine" "$wineserver"
 fi
-exec "$wine" "$@"
+
+case "${1-}" in
+--start-server)
+  # -p fails while another server runs for the prefix. One that has not
+  # ended within 10 s is running for good, or for programs still running,
+  # and is kept.
+  if ! "$wineserver" -p 2>/dev/null; then
+    timeout 10 "$wineserver" -w || exit 0
+    "$wineserver" -p
+  fi
+  # Wine's own services start with the first program and live as long as the
+  # server. Started here, they hold no test's output open, which CTest
+  # would wait on until they end.
+  "$wine" cmd /c exit </dev/null >/dev/null 2>&1
+  ;;
+--stop-server)
+  "$wineserver" -k 2>/dev/null || true
+  ;;
+*)
+  exec "$wine" "$@"
+  ;;
+esac

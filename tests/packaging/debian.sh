@@ -378,6 +378,7 @@ say "the three of ${architectures[0]} together"
 apt install "${debs[0,0]}" "${debs[0,1]}" "${debs[0,2]}"
 
 say "the program /usr/bin/pics, as it writes its bytes"
+in_root cmake -DCOMMAND=/usr/bin/pics -P "$source/tests/unit/program_prints_the_three_blocks.cmake"
 in_root "$build/bin/pics_program_test" --gtest_filter='Program.*' /usr/bin/pics
 expect "man -w pics" "$(in_root man -w pics)" /usr/share/man/man1/pics.1.gz
 

@@ -84,8 +84,8 @@ process::platform::TempFiles::~TempFiles()
     }
 }
 
-process::Result process::run(const std::vector<std::string>& command, const std::string& input,
-                             Output output, const std::vector<std::string>& environment,
+process::Result process::run(const std::vector<std::string>& command, Output output,
+                             const std::vector<std::string>& environment,
                              std::chrono::milliseconds time_limit)
 {
     if (command.empty()) {
@@ -94,8 +94,8 @@ process::Result process::run(const std::vector<std::string>& command, const std:
     std::vector<std::string> words = {PICS_EMULATOR};
     words.insert(words.end(), command.begin(), command.end());
     const platform::TempFiles files(unique_prefix());
-    if (!(std::ofstream(files.in, std::ios::binary) << input)) {
-        return not_started("cannot write its input to " + files.in);
+    if (!std::ofstream(files.in, std::ios::binary)) {
+        return not_started("cannot make its empty input " + files.in);
     }
 
     Result result =

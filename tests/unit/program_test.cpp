@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 the pics authors
 
-// Runs the pics program the way a user does and checks its bytes, its
-// standard error and its exit status. The program is the build's, or the
-// command given after GoogleTest's own arguments, such as an installed pics;
-// either is started as process::run starts a program of this build.
+// Runs the pics program the way a user does, where its output fails, and
+// checks its bytes, its standard error and its exit status: the cases that
+// need process::run (see process.h). What it prints when its output takes
+// every byte, program_prints_the_three_blocks.cmake checks. The Program
+// tests run the build's program, or the command given after GoogleTest's
+// own arguments, such as an installed pics; either is started as
+// process::run starts a program of this build.
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstring>
 #include <set>
@@ -31,18 +35,15 @@ const std::chrono::seconds run_time_limit(5 * (PICS_TIMEOUT_SCALE));
 // After one run is ended for taking too long, the test starts no more runs.
 bool a_run_timed_out = false;
 
-// Runs `command` then `args`, failing the test if it cannot start or does not
-// end in time; see process::run.
-process::Result run(const std::vector<std::string>& command, const std::vector<std::string>& args,
-                    const std::string& input, process::Output output,
+// Runs `command`, failing the test if it cannot start or does not end in
+// time; see process::run.
+process::Result run(const std::vector<std::string>& command, process::Output output,
                     const std::vector<std::string>& env = {})
 {
     if (a_run_timed_out) {
         return {};
     }
-    std::vector<std::string> words = command;
-    words.insert(words.end(), args.begin(), args.end());
-    process::Result result = process::run(words, input, output, env, run_time_limit);
+    process::Result result = process::run(command, output, env, run_time_limit);
     if (!result.problem.empty()) {
         ADD_FAILURE() << result.problem;
     }
@@ -62,28 +63,6 @@ std::string first_blocks(int n)
     return expected.substr(0, end);
 }
 
-TEST(Program, PrintsTheThreeBlocks)
-{
-    ASSERT_EQ(expected.size(), 297U) << "cannot read " << PICS_EXPECTED_OUTPUT;
-    const struct {
-        const char* name;
-        std::vector<std::string> args;
-        std::string input;
-    } cases[] = {
-        {"no arguments, no input", {}, ""},
-        {"arguments are ignored", {"--help", "-", "x y", ""}, ""},
-        {"standard input is not read", {}, "this is an\nexample\n\n"},
-        {"both", {"frame"}, std::string(100000, 'x')},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const process::Result r = run(program_under_test, c.args, c.input, process::Output::file);
-        EXPECT_EQ(r.out, expected);
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, 0);
-    }
-}
-
 TEST(Program, ReportsAWriteErrorAndFails)
 {
     const struct {
@@ -96,11 +75,31 @@ TEST(Program, ReportsAWriteErrorAndFails)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const process::Result r = run(program_under_test, {}, "", c.output);
+        const process::Result r = run(program_under_test, c.output);
         EXPECT_EQ(r.err, std::string("pics: write error: ") + std::strerror(c.error) + "\n");
         EXPECT_EQ(r.status, 1);
     }
 }
+
+#ifndef _WIN32
+// A write that would have to wait is a write that failed: the output is lost
+// unless the program says so.
+TEST(Program, ReportsAFullNonBlockingPipeAndFails)
+{
+    const process::Result r = run(program_under_test, process::Output::full_nonblocking_pipe);
+    EXPECT_EQ(r.err, std::string("pics: write error: ") + std::strerror(EAGAIN) + "\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+// With its reader gone, the program ends by SIGPIPE, silent, as cat does,
+// so that `pics | head -1` prints no error.
+TEST(Program, EndsBySigpipeWhenTheReaderHasGone)
+{
+    const process::Result r = run(program_under_test, process::Output::pipe_without_reader);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 128 + SIGPIPE);
+}
+#endif
 
 // The error reported is that of the write that failed, never errno as an
 // earlier call left it: this test build of the program writes to a stream
@@ -108,7 +107,7 @@ TEST(Program, ReportsAWriteErrorAndFails)
 // succeeds, then refuses every byte and says nothing in errno.
 TEST(ProgramOutput, ReportsTheErrorOfTheWriteThatFailed)
 {
-    const process::Result r = run({PICS_FAILING_OUTPUT_EXE}, {}, "", process::Output::file);
+    const process::Result r = run({PICS_FAILING_OUTPUT_EXE}, process::Output::file);
     EXPECT_EQ(r.out, first_blocks(1));
     EXPECT_EQ(r.err, std::string("pics: write error: ") + std::strerror(EIO) + "\n");
     EXPECT_EQ(r.status, 1);
@@ -120,7 +119,7 @@ std::vector<process::Result> run_at_each_allocation(const std::string& variable)
 {
     std::vector<process::Result> runs;
     for (int k = 1; k < 1000; ++k) {
-        runs.push_back(run({PICS_FAILING_ALLOC_EXE}, {}, "", process::Output::file,
+        runs.push_back(run({PICS_FAILING_ALLOC_EXE}, process::Output::file,
                            {variable + "=" + std::to_string(k)}));
         if (runs.back().status == 0 || ::testing::Test::HasFailure()) {
             return runs;
