@@ -18,12 +18,13 @@ set -Eeuo pipefail
 trap 'echo "=== FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/pics-release.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-clone=$work/pics
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
+# shellcheck source=tests/support/finish.sh
+source "$root/tests/support/finish.sh"
+remove_work() {
+  rm -rf "$work"
 }
+at_finish remove_work
+clone=$work/pics
 
 git clone -q "$root" "$clone"
 cd "$clone"

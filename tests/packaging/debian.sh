@@ -31,10 +31,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$here/../.." && pwd)
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/support/finish.sh
+source "$source/tests/support/finish.sh"
 say() { printf '\n--- %s\n' "$*"; }
 
 for tool in lintian mmdebstrap dpkg-deb dpkg-parsechangelog readelf nm; do
@@ -44,24 +42,13 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pics-debian.XXXXXX")
 root=$work/root
-finish() {
-  local status=$?
-  local children
-  children=$(jobs -p)
-  if [ -n "$children" ]; then
-    # shellcheck disable=SC2086 # one number each
-    kill -TERM $children 2>/dev/null || true
-  fi
-  wait || true
+remove_root() {
   if [ -d "$root" ]; then
-    "$here/debian_root.sh" remove "$root" || status=1
+    "$here/debian_root.sh" remove "$root" || return 1
   fi
-  [ ! -d "$root" ] && rm -rf "$work"
-  exit "$status"
+  rm -rf "$work"
 }
-trap finish EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
+at_finish remove_root
 # A child in the background, waited for, so that a signal is handled at once.
 child() {
   "$@" &

@@ -1,0 +1,45 @@
+# SPDX-License-Identifier: MIT
+# Copyright (c) 2026 the pics authors
+#
+# How the project's long scripts fail and finish, sourced by .ci/run,
+# .ci/rehearse_release.sh and tests/packaging/debian.sh, so that each leaves
+# nothing running and nothing behind, however it ends:
+#   fail MESSAGE...     says `FAILED: MESSAGE` on standard error, and exits 1;
+#   at_finish FUNCTION  FUNCTION runs as the script ends (the last one given
+#                       first), once every job the script started in the
+#                       background has ended; if it fails, so does the
+#                       script.
+# A TERM or an INT ends the script with status 143 or 130, the same way.
+# shellcheck shell=bash
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+pics_finishing=()
+at_finish() {
+  pics_finishing=("$1" "${pics_finishing[@]}")
+}
+
+pics_finish() {
+  local status=$? job function
+  # A job is ended whole: as the process group it leads where it was started
+  # under `set -m`, else alone.
+  for job in $(jobs -p); do
+    kill -TERM -- "-$job" 2>/dev/null || kill -TERM "$job" 2>/dev/null || true
+  done
+  for job in $(jobs -p); do
+    while kill -0 -- "-$job" 2>/dev/null; do
+      sleep 0.1
+    done
+  done
+  wait || true
+  for function in "${pics_finishing[@]}"; do
+    "$function" || status=1
+  done
+  exit "$status"
+}
+trap pics_finish EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
