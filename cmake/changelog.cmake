@@ -9,12 +9,15 @@
 #     sets var to the day's RFC 5322 form, as a Debian changelog writes it
 #     (Sat, 26 Dec 2026 00:00:00 +0000), or to "" if the text is not a day
 #     of the Gregorian calendar, in that form and nothing else.
-#   pics_changelog_read(<CHANGELOG.md> <version>)
+#   pics_changelog_read(<CHANGELOG.md> <version> [WITHOUT_CALENDAR])
 #     stops, naming the file and the reason, unless the newest entry is that
 #     of version, and every entry is dated with a day of the calendar and no
 #     earlier than the entry below it; then sets, in the caller's scope,
 #       PICS_RELEASE_DATE          2026-12-26, as the manual page shows it
 #       PICS_RELEASE_DATE_RFC5322  Sat, 26 Dec 2026 00:00:00 +0000
+#     WITHOUT_CALENDAR, for a build that takes pics into its own, which
+#     makes no release: the newest entry's date is taken as it is written,
+#     if it has the form, and PICS_RELEASE_DATE alone is set.
 #   pics_changelog_add(<var> <text> <version> <YYYY-MM-DD>)
 #     sets var to the changelog text with an empty entry of version, of that
 #     date, before its newest entry.
@@ -136,6 +139,15 @@ function(pics_changelog_read changelog version)
   if(NOT newest STREQUAL version)
     message(FATAL_ERROR "${changelog}'s newest entry is ${newest}, but pics.h says "
       "${version}: add its entry, starting with the line\n  ${entry_help}")
+  endif()
+  if(ARGV2 STREQUAL "WITHOUT_CALENDAR")
+    list(GET dates 0 date)
+    if(NOT date MATCHES "^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$")
+      message(FATAL_ERROR "${changelog}'s entry of ${version} has no date of the form\n"
+        "  ${entry_help}")
+    endif()
+    set(PICS_RELEASE_DATE ${date} PARENT_SCOPE)
+    return()
   endif()
   pics_dates_rfc5322(forms ${dates})
 
