@@ -35,6 +35,20 @@ std::string kind(const ::testing::TestPartResult& result)
     return result.fatally_failed() ? "fatal failure" : "other";
 }
 
+// A setting as a failure names it: 'value', or unset. Appended piece by
+// piece: g++ 12 at -O3 warns, falsely, of an overlapping copy in
+// "'" + std::string(value).
+std::string shown(const char* value)
+{
+    if (value == nullptr) {
+        return "unset";
+    }
+    std::string ret = "'";
+    ret += value;
+    ret += '\'';
+    return ret;
+}
+
 TEST(SkipRule, ReadsOnlyItsOwnSetting)
 {
     const struct {
@@ -46,7 +60,7 @@ TEST(SkipRule, ReadsOnlyItsOwnSetting)
         {"10", skip::Rule::unknown},    {" 1", skip::Rule::unknown},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.value == nullptr ? "unset" : "'" + std::string(c.value) + "'");
+        SCOPED_TRACE(shown(c.value));
         EXPECT_EQ(skip::rule(c.value), c.rule);
     }
 }
@@ -136,8 +150,7 @@ TEST(SkipRule, SkipsOrFailsByTheEnvironment)
         {"yes", nullptr, "fatal failure", "0 or unset, not 'yes'"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("PICS_STRICT_SKIPS ") +
-                     (c.value == nullptr ? "unset" : "'" + std::string(c.value) + "'") +
+        SCOPED_TRACE("PICS_STRICT_SKIPS " + shown(c.value) +
                      (c.hosted_ci == nullptr ? "" : ", CI, GITHUB_ACTIONS and GITLAB_CI true"));
         const Variable strict("PICS_STRICT_SKIPS", c.value);
         const Variable ci("CI", c.hosted_ci);
