@@ -398,6 +398,7 @@ say "the program of ${architectures[1]}, in place of ${architectures[0]}'s, as i
 apt install "${debs[1,2]}"
 expect "the architecture of the installed pics" \
   "$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${Architecture}' pics)" "${architectures[1]}"
+in_root cmake -DCOMMAND=/usr/bin/pics -P "$source/tests/unit/program_prints_the_three_blocks.cmake"
 in_root "$build/bin/pics_program_test" --gtest_filter='Program.*' /usr/bin/pics
 
 say "purge"

@@ -4,9 +4,12 @@
 # The rule for skips, as a table: the project beside this file, whose build
 # lists abi.baseline as an expected skip, run by CTest in each environment
 # below, skips or fails each of its tests as the table says. The environment
-# of this run is left out of each (CI sets PICS_STRICT_SKIPS itself).
+# of this run is left out of each (CI sets PICS_STRICT_SKIPS itself). And
+# no preset of the project's CMakePresets.json (PRESETS) sets
+# PICS_STRICT_SKIPS in its environment: a user's `--preset` never turns the
+# rule on.
 #   cmake -DWORK=folder -DGENERATOR=... [-DMAKE_PROGRAM=...] -DMODULE=pics_tests.cmake
-#     -DCTEST=ctest -P check.cmake
+#     -DCTEST=ctest -DPRESETS=CMakePresets.json -P check.cmake
 cmake_minimum_required(VERSION 3.21)
 
 # Each environment, and for each test in the order abi.baseline, abi,
@@ -50,6 +53,23 @@ foreach(environment IN LISTS environments)
     if(NOT CMAKE_MATCH_1 STREQUAL expected)
       string(APPEND wrong "\n  with ${environment} (${${environment}_env}), ${test}: "
         "${CMAKE_MATCH_1}, not ${expected}")
+    endif()
+  endforeach()
+endforeach()
+file(READ "${PRESETS}" presets)
+foreach(kind configurePresets buildPresets testPresets packagePresets)
+  string(JSON count ERROR_VARIABLE none LENGTH "${presets}" ${kind})
+  if(none)
+    continue()
+  endif()
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    string(JSON name GET "${presets}" ${kind} ${index} name)
+    string(JSON value ERROR_VARIABLE none GET "${presets}" ${kind} ${index} environment
+      PICS_STRICT_SKIPS)
+    if(NOT none)
+      string(APPEND wrong "\n  the ${kind} entry ${name} of ${PRESETS} sets PICS_STRICT_SKIPS "
+        "to '${value}' for whoever uses it")
     endif()
   endforeach()
 endforeach()
