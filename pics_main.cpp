@@ -25,31 +25,23 @@
 
 namespace {
 
-std::terminate_handler default_terminate = nullptr;
-
-// When even the exception for a failed allocation cannot be allocated, the
-// C++ runtime ends the program through std::terminate with no exception
-// active; nothing else in this program does. That is running out of memory
-// too, and it is reported as such. Every block already written was flushed
-// as it ended, so exiting here loses no output. Any other call of terminate
-// goes on as it would without this handler.
+// main catches std::bad_alloc, the one exception this program can meet, so
+// the C++ runtime calls std::terminate only where even the exception for a
+// failed allocation cannot be allocated, with none active. That is running
+// out of memory too, and it is reported as such. Every block already written
+// was flushed as it ended, so exiting here loses no output; and nothing more
+// is run at exit, which would need memory too.
 [[noreturn]] void on_terminate()
 {
-    if (std::current_exception() == nullptr) {
-        std::fputs("pics: out of memory\n", stderr);
-        std::_Exit(1);
-    }
-    if (default_terminate != nullptr) {
-        default_terminate();
-    }
-    std::abort();
+    std::fputs("pics: out of memory\n", stderr);
+    std::_Exit(1);
 }
 
 }  // namespace
 
 int main()
 {
-    default_terminate = std::set_terminate(on_terminate);
+    std::set_terminate(on_terminate);
 
 #ifdef _WIN32
     // The same bytes on every platform: each line ends in "\n" alone, never

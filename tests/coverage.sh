@@ -25,11 +25,26 @@ objects=(-object "$build/bin/pics_test" -object "$build/bin/pics_laws_test"
 report=$("$(tool llvm-cov)" report "$build/bin/pics" "${objects[@]}" \
   -instr-profile="$build/pics.profdata" "${sources[@]}")
 echo "$report"
-missed=$(echo "$report" | awk '$1 == "TOTAL" { print $9 }')
-if [ "$missed" != 0 ]; then
+# The lines that never ran. The program's terminate handler ends the process
+# with _Exit, before the instrumentation's runtime writes what ran, so its
+# lines never show here: program.out_of_memory_at_start runs them, and fails
+# unless they say what they must.
+handler=$(awk '/void on_terminate\(\)/ { start = NR } start && /^}/ { print start "," NR; exit }' \
+  "$root/pics_main.cpp")
+[ -n "$handler" ] || { echo "coverage: no on_terminate in pics_main.cpp" >&2; exit 1; }
+never_ran=$(for source in "${sources[@]}"; do
   "$(tool llvm-cov)" show "$build/bin/pics" "${objects[@]}" -instr-profile="$build/pics.profdata" \
-    -show-line-counts-or-regions "${sources[@]}" | grep -E '^ +[0-9]+\| +0\|' || true
-  echo "coverage: $missed lines of pics.cpp and pics_main.cpp never ran" >&2
+    -show-line-counts-or-regions "$source" |
+    awk -v source="$(basename "$source")" -v handler="$handler" '
+      BEGIN { split(handler, range, ",") }
+      $2 ~ /^ *0$/ && !(source == "pics_main.cpp" && $1 + 0 >= range[1] && $1 + 0 <= range[2]) {
+        print source ":" $0
+      }' FS='|'
+done)
+if [ -n "$never_ran" ]; then
+  echo "$never_ran"
+  echo "coverage: $(wc -l <<<"$never_ran") lines of pics.cpp and pics_main.cpp never ran" >&2
   exit 1
 fi
-echo "coverage: every line of pics.cpp and pics_main.cpp ran"
+echo "coverage: every line of pics.cpp and pics_main.cpp ran, but the terminate handler's," \
+  "which program.out_of_memory_at_start runs"
