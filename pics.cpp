@@ -75,7 +75,7 @@ std::vector<std::string> hcat(const std::vector<std::string>& left,
         ret.emplace_back(width1 + length_r, ' ');
         std::string& s = ret.back();
         if (iter_l != left.cend()) {
-            std::copy(iter_l->cbegin(), iter_l->cend(), &s[0]);
+            std::copy(iter_l->cbegin(), iter_l->cend(), s.begin());
             ++iter_l;
         }
         if (iter_r != right.cend()) {

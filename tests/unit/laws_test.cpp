@@ -111,7 +111,7 @@ TEST_P(LawsOnPairs, VcatAndHcatOnEveryPairOfUpToTwoLines)
     const std::size_t n = count_up_to(2);
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = 0; j < n && mine(i); ++j) {
-                check_pair(all[i], all[j], all[(i + j) % n]);
+            check_pair(all[i], all[j], all[(i + j) % n]);
             if (::testing::Test::HasFatalFailure()) {
                 return;
             }
@@ -129,7 +129,7 @@ TEST_P(LawsOnPairs, VcatAndHcatOnASampleOfAllPairs)
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t t = 0; t < partners && mine(i); ++t) {
             const std::size_t j = (i * 7 + t * (n / partners) + t) % n;
-                check_pair(all[i], all[j], all[(i + j) % n]);
+            check_pair(all[i], all[j], all[(i + j) % n]);
             if (::testing::Test::HasFatalFailure()) {
                 return;
             }
