@@ -33,7 +33,7 @@ in_namespaces() {
   local child=$!
   # shellcheck disable=SC2064 # the child's number now
   trap "kill -KILL $child; wait $child 2>/dev/null || true; exit 143" TERM
-  # shellcheck disable=SC2064
+  # shellcheck disable=SC2064 # the child's number now
   trap "kill -KILL $child; wait $child 2>/dev/null || true; exit 130" INT
   wait "$child"
 }
