@@ -31,7 +31,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$here/../.." && pwd)
 
-# shellcheck source=tests/support/finish.sh
+# shellcheck source=tests/support/finish.sh disable=SC1091 # followed by shellcheck -x, as CI runs it
 source "$source/tests/support/finish.sh"
 say() { printf '\n--- %s\n' "$*"; }
 
