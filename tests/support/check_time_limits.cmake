@@ -8,7 +8,13 @@
 #   cmake -DCTEST=ctest -DBUILD=folder -DSCALE=n -P check_time_limits.cmake
 cmake_minimum_required(VERSION 3.21)
 
-execute_process(COMMAND ${CTEST} --test-dir ${BUILD} --show-only=json-v1
+# Listed from a folder of its own, which takes the build's tests in: CTest
+# runs the build's CTestCustom.cmake commands even for a listing, and under
+# wine they would stop the server that the suite's running tests use.
+set(listing "${BUILD}/tests.time_limits")
+file(MAKE_DIRECTORY "${listing}")
+file(WRITE "${listing}/CTestTestfile.cmake" "subdirs([==[${BUILD}]==])\n")
+execute_process(COMMAND ${CTEST} --test-dir "${listing}" --show-only=json-v1
   OUTPUT_VARIABLE json COMMAND_ERROR_IS_FATAL ANY)
 string(JSON count LENGTH "${json}" tests)
 if(count EQUAL 0)
