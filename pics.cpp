@@ -13,10 +13,12 @@
 // fits in the string's own buffer), never grown. The one line made apart is
 // frame's border: copied in as the first line, then moved in as the last.
 
+namespace pics {
+
 namespace {
 
 // The code of width, of internal linkage, which frame and hcat call: in a
-// shared library, a call to the exported width may go to a program's own
+// shared library, a call to an exported width may go to a program's own
 // function of that name, and a width smaller than the true one would have
 // them write past the ends of their lines.
 std::string::size_type widest(const std::vector<std::string>& v)
@@ -85,3 +87,5 @@ std::vector<std::string> hcat(const std::vector<std::string>& left,
     }
     return ret;
 }
+
+}  // namespace pics

@@ -14,7 +14,18 @@
 // Every operation takes its pictures by const reference and returns a new
 // picture by value. None changes its arguments or keeps a reference to them,
 // so one picture may be passed as both arguments of a call, and results
-// compose freely: hcat(frame(p), p).
+// compose freely: pics::hcat(pics::frame(p), p).
+//
+// The operations are in namespace pics. They are also declared under their
+// global names of pics 1.0, so that a program written for 1.0 builds and runs
+// unchanged, unless the program defines PICS_NO_GLOBAL_NAMES before it
+// includes this header. Then its own global width, frame, vcat and hcat,
+// functions (of the library's types too) or variables, are its own, and the
+// library never calls them.
+//
+// With the global names declared, `using namespace pics;` makes an
+// unqualified width(p) ambiguous, a compile error: call pics::width(p), or
+// say `using pics::width;` in a function, which works either way.
 //
 // Time is linear in the size of the arguments and the result, and the only
 // memory taken is the result's own: one allocation for its array of lines
@@ -38,8 +49,8 @@
 // program built against one major version works with any later minor or
 // patch version of it.
 #define PICS_VERSION_MAJOR 1
-#define PICS_VERSION_MINOR 0
-#define PICS_VERSION_PATCH 2
+#define PICS_VERSION_MINOR 1
+#define PICS_VERSION_PATCH 0
 
 // A shared pics on Windows exports its operations from its DLL, and a program
 // that uses it imports them; everywhere else the declarations are plain.
@@ -53,6 +64,8 @@
 #else
 #define PICS_API
 #endif
+
+namespace pics {
 
 // Returns the length of the longest line of `v`.
 //
@@ -93,5 +106,18 @@ PICS_API std::vector<std::string> vcat(const std::vector<std::string>& top,
 //   hcat({}, {"x"})                    == {" x"}
 PICS_API std::vector<std::string> hcat(const std::vector<std::string>& left,
                                        const std::vector<std::string>& right);
+
+}  // namespace pics
+
+#ifndef PICS_NO_GLOBAL_NAMES
+// The operations under their global names of pics 1.0: each does what its
+// namesake in pics does.
+PICS_API std::string::size_type width(const std::vector<std::string>& v);
+PICS_API std::vector<std::string> frame(const std::vector<std::string>& v);
+PICS_API std::vector<std::string> vcat(const std::vector<std::string>& top,
+                                       const std::vector<std::string>& bottom);
+PICS_API std::vector<std::string> hcat(const std::vector<std::string>& left,
+                                       const std::vector<std::string>& right);
+#endif
 
 #endif  // PICS_H

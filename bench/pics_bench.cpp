@@ -79,10 +79,10 @@ struct Operation {
 };
 
 const Operation operations[] = {
-    {"frame", [](const Picture& a, const Picture&) { return frame(a); },
+    {"frame", [](const Picture& a, const Picture&) { return pics::frame(a); },
      [](const Picture& a, const Picture&) { return frame_laws(a); }},
-    {"vcat", vcat, vcat_laws},
-    {"hcat", hcat, hcat_laws},
+    {"vcat", pics::vcat, vcat_laws},
+    {"hcat", pics::hcat, hcat_laws},
 };
 
 void record(benchmark::State& state, std::int64_t bytes, long long peak)
@@ -142,7 +142,7 @@ void run_width(benchmark::State& state, const Shape& shape)
 {
     const Picture& v = input(shape, static_cast<std::size_t>(state.range(0)), 1);
     for (auto _ : state) {
-        std::string::size_type maxlen = width(v);
+        std::string::size_type maxlen = pics::width(v);
         benchmark::DoNotOptimize(maxlen);
     }
     record(state, bytes_of(v), 0);

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    if ((a.size() + b.size()) * (std::max(width(a), width(b)) + 1) > area_budget) {
+    if ((a.size() + b.size()) * (std::max(pics::width(a), pics::width(b)) + 1) > area_budget) {
         return -1;
     }
 
@@ -72,10 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(alias_laws(a));
 
     // Results are ordinary pictures: the laws hold for them as arguments too.
-    const Picture framed = frame(a);
+    const Picture framed = pics::frame(a);
     check(vcat_associative(a, b, framed));
-    const Picture beside = hcat(a, b);
-    const Picture above = vcat(a, b);
+    const Picture beside = pics::hcat(a, b);
+    const Picture above = pics::vcat(a, b);
     check(frame_laws(beside));
     check(frame_laws(above));
     check(hcat_laws(framed, b));

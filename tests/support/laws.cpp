@@ -39,12 +39,12 @@ std::string line_error(const char* what, std::size_t k)
 std::string frame_laws(const Picture& v)
 {
     const Picture before = v;
-    const Picture ret = frame(v);
+    const Picture ret = pics::frame(v);
     if (v != before) {
         return "frame changed its argument";
     }
     const std::string::size_type maxlen = longest(v);
-    if (width(v) != maxlen) {
+    if (pics::width(v) != maxlen) {
         return "width is not the longest line's length";
     }
     if (ret.size() != v.size() + 2) {
@@ -74,7 +74,7 @@ std::string vcat_laws(const Picture& top, const Picture& bottom)
 {
     const Picture top_before = top;
     const Picture bottom_before = bottom;
-    const Picture ret = vcat(top, bottom);
+    const Picture ret = pics::vcat(top, bottom);
     if (top != top_before || bottom != bottom_before) {
         return "vcat changed an argument";
     }
@@ -93,7 +93,7 @@ std::string hcat_laws(const Picture& left, const Picture& right)
 {
     const Picture left_before = left;
     const Picture right_before = right;
-    const Picture ret = hcat(left, right);
+    const Picture ret = pics::hcat(left, right);
     if (left != left_before || right != right_before) {
         return "hcat changed an argument";
     }
@@ -121,7 +121,7 @@ std::string hcat_laws(const Picture& left, const Picture& right)
 
 std::string vcat_associative(const Picture& a, const Picture& b, const Picture& c)
 {
-    if (vcat(vcat(a, b), c) != vcat(a, vcat(b, c))) {
+    if (pics::vcat(pics::vcat(a, b), c) != pics::vcat(a, pics::vcat(b, c))) {
         return "vcat is not associative";
     }
     return {};
@@ -130,10 +130,10 @@ std::string vcat_associative(const Picture& a, const Picture& b, const Picture& 
 std::string alias_laws(const Picture& p)
 {
     const Picture copy = p;
-    if (vcat(p, p) != vcat(p, copy)) {
+    if (pics::vcat(p, p) != pics::vcat(p, copy)) {
         return "vcat(p, p) differs from vcat(p, copy of p)";
     }
-    if (hcat(p, p) != hcat(p, copy)) {
+    if (pics::hcat(p, p) != pics::hcat(p, copy)) {
         return "hcat(p, p) differs from hcat(p, copy of p)";
     }
     if (p != copy) {

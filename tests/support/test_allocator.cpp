@@ -77,7 +77,7 @@ bool test_allocator::sees_library_allocations()
     // A line too long for any string's own buffer has to be allocated.
     const std::vector<std::string> v = {std::string(100, 'x')};
     reset();
-    const bool seen = !frame(v).empty() && allocations() > 0;
+    const bool seen = !pics::frame(v).empty() && allocations() > 0;
     reset();
     return seen;
 }

@@ -32,10 +32,10 @@ const struct {
     const char* name;
     Operation op;
 } operations[] = {
-    {"frame", [](const Picture& a, const Picture&) { return frame(a); }},
-    {"vcat", [](const Picture& a, const Picture& b) { return vcat(a, b); }},
-    {"hcat", [](const Picture& a, const Picture& b) { return hcat(a, b); }},
-    {"hcat, right first", [](const Picture& a, const Picture& b) { return hcat(b, a); }},
+    {"frame", [](const Picture& a, const Picture&) { return pics::frame(a); }},
+    {"vcat", [](const Picture& a, const Picture& b) { return pics::vcat(a, b); }},
+    {"hcat", [](const Picture& a, const Picture& b) { return pics::hcat(a, b); }},
+    {"hcat, right first", [](const Picture& a, const Picture& b) { return pics::hcat(b, a); }},
 };
 
 class Allocations : public ::testing::Test {

@@ -15,10 +15,16 @@ namespace {
 
 // The declared types are the interface: pictures in by const reference, never
 // copied, and results out by value.
-static_assert(std::is_same_v<decltype(&width), std::string::size_type (*)(const Picture&)>);
-static_assert(std::is_same_v<decltype(&frame), Picture (*)(const Picture&)>);
-static_assert(std::is_same_v<decltype(&vcat), Picture (*)(const Picture&, const Picture&)>);
-static_assert(std::is_same_v<decltype(&hcat), Picture (*)(const Picture&, const Picture&)>);
+static_assert(std::is_same_v<decltype(&pics::width), std::string::size_type (*)(const Picture&)>);
+static_assert(std::is_same_v<decltype(&pics::frame), Picture (*)(const Picture&)>);
+static_assert(std::is_same_v<decltype(&pics::vcat), Picture (*)(const Picture&, const Picture&)>);
+static_assert(std::is_same_v<decltype(&pics::hcat), Picture (*)(const Picture&, const Picture&)>);
+// And the global names of 1.0 have the same types, as a program written for
+// 1.0 takes them.
+static_assert(std::is_same_v<decltype(&::width), decltype(&pics::width)>);
+static_assert(std::is_same_v<decltype(&::frame), decltype(&pics::frame)>);
+static_assert(std::is_same_v<decltype(&::vcat), decltype(&pics::vcat)>);
+static_assert(std::is_same_v<decltype(&::hcat), decltype(&pics::hcat)>);
 
 // Longer than any terminal, and far past the string's own small buffer.
 const std::string long_line(100000, 'x');
@@ -41,20 +47,20 @@ TEST(Pics, VersionMacrosAreTheBuildsVersion)
 // The examples written in pics.h, so that they cannot drift from the code.
 TEST(Pics, HeaderExamples)
 {
-    EXPECT_EQ(width({"this is an", "to"}), 10U);
-    EXPECT_EQ(width({}), 0U);
-    EXPECT_EQ(width({"", ""}), 0U);
+    EXPECT_EQ(pics::width({"this is an", "to"}), 10U);
+    EXPECT_EQ(pics::width({}), 0U);
+    EXPECT_EQ(pics::width({"", ""}), 0U);
 
-    EXPECT_EQ(frame({"ab", "c"}), (Picture{"******", "* ab *", "* c  *", "******"}));
-    EXPECT_EQ(frame({}), (Picture{"****", "****"}));
-    EXPECT_EQ(frame({""}), (Picture{"****", "*  *", "****"}));
+    EXPECT_EQ(pics::frame({"ab", "c"}), (Picture{"******", "* ab *", "* c  *", "******"}));
+    EXPECT_EQ(pics::frame({}), (Picture{"****", "****"}));
+    EXPECT_EQ(pics::frame({""}), (Picture{"****", "*  *", "****"}));
 
-    EXPECT_EQ(vcat({"ab"}, {"c", "def"}), (Picture{"ab", "c", "def"}));
-    EXPECT_EQ(vcat({}, {"c"}), (Picture{"c"}));
+    EXPECT_EQ(pics::vcat({"ab"}, {"c", "def"}), (Picture{"ab", "c", "def"}));
+    EXPECT_EQ(pics::vcat({}, {"c"}), (Picture{"c"}));
 
-    EXPECT_EQ(hcat({"ab", "c"}, {"x", "y", "z"}), (Picture{"ab x", "c  y", "   z"}));
-    EXPECT_EQ(hcat({"ab", "c"}, {"x"}), (Picture{"ab x", "c  "}));
-    EXPECT_EQ(hcat({}, {"x"}), (Picture{" x"}));
+    EXPECT_EQ(pics::hcat({"ab", "c"}, {"x", "y", "z"}), (Picture{"ab x", "c  y", "   z"}));
+    EXPECT_EQ(pics::hcat({"ab", "c"}, {"x"}), (Picture{"ab x", "c  "}));
+    EXPECT_EQ(pics::hcat({}, {"x"}), (Picture{" x"}));
 }
 
 TEST(Pics, Width)
@@ -75,7 +81,7 @@ TEST(Pics, Width)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(width(c.v), c.expected);
+        EXPECT_EQ(pics::width(c.v), c.expected);
     }
 }
 
@@ -108,7 +114,7 @@ TEST(Pics, Frame)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(frame(c.v), c.expected);
+        EXPECT_EQ(pics::frame(c.v), c.expected);
     }
 }
 
@@ -129,7 +135,7 @@ TEST(Pics, Vcat)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(vcat(c.top, c.bottom), c.expected);
+        EXPECT_EQ(pics::vcat(c.top, c.bottom), c.expected);
     }
 }
 
@@ -154,7 +160,7 @@ TEST(Pics, Hcat)
          {"x", long_line},
          {long_line + " x", std::string(100001, ' ') + long_line}},
         {"the framed sample beside the sample",
-         frame(sample),
+         pics::frame(sample),
          sample,
          {"************** this is an", "* this is an * example", "* example    * to",
           "* to         * illustrate", "* illustrate * framing", "* framing    * ",
@@ -162,7 +168,32 @@ TEST(Pics, Hcat)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(hcat(c.left, c.right), c.expected);
+        EXPECT_EQ(pics::hcat(c.left, c.right), c.expected);
+    }
+}
+
+// The global names give what their namesakes in pics give, on pictures of
+// each kind, each as either argument.
+TEST(Pics, GlobalNamesDoWhatPicsDoes)
+{
+    const struct {
+        const char* name;
+        Picture v;
+    } cases[] = {
+        {"no lines", {}},
+        {"one empty line", {""}},
+        {"lines of two lengths", {"ab", "c"}},
+        {"the sample", sample},
+        {"odd bytes and a long line", {odd_bytes, long_line}},
+    };
+    for (const auto& a : cases) {
+        for (const auto& b : cases) {
+            SCOPED_TRACE(std::string(a.name) + ", then " + b.name);
+            EXPECT_EQ(::width(a.v), pics::width(a.v));
+            EXPECT_EQ(::frame(a.v), pics::frame(a.v));
+            EXPECT_EQ(::vcat(a.v, b.v), pics::vcat(a.v, b.v));
+            EXPECT_EQ(::hcat(a.v, b.v), pics::hcat(a.v, b.v));
+        }
     }
 }
 

@@ -39,7 +39,7 @@ struct Results {
 
 Results compute(const Picture& a, const Picture& b)
 {
-    return {width(a), frame(a), vcat(a, b), hcat(a, b), vcat(a, a), hcat(a, a)};
+    return {pics::width(a), pics::frame(a), pics::vcat(a, b), pics::hcat(a, b), pics::vcat(a, a), pics::hcat(a, a)};
 }
 
 TEST(Threads, EveryOperationAtOnceOnSharedPictures)
