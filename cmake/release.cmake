@@ -16,8 +16,13 @@ if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
     COMMENT "Writing ${pics_archive}"
     VERBATIM)
 else()
+  # Said as the target runs: the library and the program build without git.
+  set(pics_why "the source archive is made from a git checkout of pics, and ${PROJECT_SOURCE_DIR} is not one")
+  if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    set(pics_why "the source archive is made by git, which is not installed (Debian's package git)")
+  endif()
   add_custom_target(dist
-    COMMAND ${CMAKE_COMMAND} -E echo "the source archive is made from a git checkout of pics"
+    COMMAND ${CMAKE_COMMAND} -E echo "${pics_why}"
     COMMAND ${CMAKE_COMMAND} -E false
     VERBATIM)
 endif()
