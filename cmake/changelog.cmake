@@ -24,7 +24,7 @@
 #
 # As a script, for a shell that needs the same answers:
 #   cmake -DCHANGELOG=<file> -P changelog.cmake
-#     prints the newest entry's version and date, "1.0.2 2026-12-26"
+#     prints the newest entry's version and date, "1.1.0 2026-12-26"
 #   cmake -DCHANGELOG=<file> -DADD=<version> -DDATE=<YYYY-MM-DD> -P changelog.cmake
 #     adds the entry to the file, as pics_changelog_add does
 

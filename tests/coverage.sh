@@ -19,7 +19,7 @@ tools=$(dirname "$(readlink -f "$(command -v "$compiler")")")
 tool() { echo "$tools/$1"; }
 "$(tool llvm-profdata)" merge -sparse -o "$build/pics.profdata" "$build"/profiles/*.profraw
 
-sources=("$root/pics.cpp" "$root/pics_main.cpp")
+sources=("$root/pics.cpp" "$root/pics_global.cpp" "$root/pics_main.cpp")
 objects=(-object "$build/bin/pics_test" -object "$build/bin/pics_laws_test"
   -object "$build/bin/pics_alloc_test" -object "$build/bin/pics_failing_alloc")
 report=$("$(tool llvm-cov)" report "$build/bin/pics" "${objects[@]}" \
@@ -43,8 +43,8 @@ never_ran=$(for source in "${sources[@]}"; do
 done)
 if [ -n "$never_ran" ]; then
   echo "$never_ran"
-  echo "coverage: $(wc -l <<<"$never_ran") lines of pics.cpp and pics_main.cpp never ran" >&2
+  echo "coverage: $(wc -l <<<"$never_ran") lines of the library and the program never ran" >&2
   exit 1
 fi
-echo "coverage: every line of pics.cpp and pics_main.cpp ran, but the terminate handler's," \
+echo "coverage: every line of the library and the program ran, but the terminate handler's," \
   "which program.out_of_memory_at_start runs"
