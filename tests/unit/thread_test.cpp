@@ -39,7 +39,8 @@ struct Results {
 
 Results compute(const Picture& a, const Picture& b)
 {
-    return {pics::width(a), pics::frame(a), pics::vcat(a, b), pics::hcat(a, b), pics::vcat(a, a), pics::hcat(a, a)};
+    return {pics::width(a),   pics::frame(a),   pics::vcat(a, b),
+            pics::hcat(a, b), pics::vcat(a, a), pics::hcat(a, a)};
 }
 
 TEST(Threads, EveryOperationAtOnceOnSharedPictures)
