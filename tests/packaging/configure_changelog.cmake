@@ -9,10 +9,11 @@
 # a copy of the files read before the compiler is looked for. And fails
 # unless a copy of the project whose pics.h and CHANGELOG.md have lines
 # ending in CRLF configures with their version and date, with this build's
-# generator, compiler and toolchain file (the three -D arguments, which may
-# be empty).
+# generator, make program, compiler and toolchain file (the four -D
+# arguments, which may be empty).
 #   cmake -DSOURCE=<source tree> -DWORK=<folder> -DVERSION=<pics.h's>
-#         -DGENERATOR=... -DCOMPILER=... -DTOOLCHAIN=... -P configure_changelog.cmake
+#         -DGENERATOR=... -DMAKE_PROGRAM=... -DCOMPILER=... -DTOOLCHAIN=...
+#         -P configure_changelog.cmake
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/setup_version_copies.cmake)
 
@@ -59,16 +60,8 @@ foreach(file pics.h CHANGELOG.md)
   string(REPLACE "\n" "\r\n" text "${text}")
   file(WRITE "${tree}/${file}" "${text}")
 endforeach()
-set(options -DBUILD_TESTING=OFF)
-if(GENERATOR)
-  list(APPEND options -G "${GENERATOR}")
-endif()
-if(COMPILER)
-  list(APPEND options "-DCMAKE_CXX_COMPILER=${COMPILER}")
-endif()
-if(TOOLCHAIN)
-  list(APPEND options "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
-endif()
+pics_configure_options(options)
+list(APPEND options -DBUILD_TESTING=OFF)
 execute_process(COMMAND ${CMAKE_COMMAND} ${options} -S "${tree}" -B "${tree}/build"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 file(READ "${SOURCE}/CHANGELOG.md" text)

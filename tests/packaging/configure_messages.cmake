@@ -2,30 +2,21 @@
 # Copyright (c) 2026 the pics authors
 #
 # Run by configure.messages: fails unless, in copies of the project in
-# folders of their own under WORK, with this build's generator, compiler and
-# toolchain file (each -D may be empty), what is missing is named, with what
-# to do:
+# folders of their own under WORK, configured as this build is (each -D
+# may be empty), what is missing is named, with what to do:
 # - GoogleTest, for a build with its tests: configuring stops, naming the
 #   package and -DBUILD_TESTING=OFF;
 # - git, for the source archive of a checkout (a copy with a .git folder):
 #   the dist target fails, saying that git is missing;
 # - the checkout, for the source archive of a copy without .git.
 #   cmake -DSOURCE=<source tree> -DWORK=<folder>
-#         -DGENERATOR=... -DCOMPILER=... -DTOOLCHAIN=... -P configure_messages.cmake
+#         -DGENERATOR=... -DMAKE_PROGRAM=... -DCOMPILER=... -DTOOLCHAIN=...
+#         -P configure_messages.cmake
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/setup_version_copies.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
-set(options "")
-if(GENERATOR)
-  list(APPEND options -G "${GENERATOR}")
-endif()
-if(COMPILER)
-  list(APPEND options "-DCMAKE_CXX_COMPILER=${COMPILER}")
-endif()
-if(TOOLCHAIN)
-  list(APPEND options "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
-endif()
+pics_configure_options(options)
 set(failures "")
 
 # Runs `command` (a list) and records a failure unless it fails saying

@@ -9,7 +9,10 @@
 # is removed.
 #   cmake -DSOURCE=... -DTO=... "-DVERSIONS=<major.minor.patch> ..." -P setup_version_copies.cmake
 # Included, it only defines pics_copy_source(<source> <copy>), which copies
-# what a build without tests reads: the files at the top and cmake/.
+# what a build without tests reads: the files at the top and cmake/; and
+# pics_configure_options(<var>), the options that configure a copy as this
+# build is configured, from the script's GENERATOR, MAKE_PROGRAM, COMPILER
+# and TOOLCHAIN, each of which may be empty.
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/version.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/changelog.cmake)
@@ -21,6 +24,23 @@ function(pics_copy_source source copy)
   # Not a checkout: no .git, nor the logs and builds that are kept beside it.
   list(FILTER files EXCLUDE REGEX "/(\\.git|build[^/]*)$")
   file(COPY ${files} "${source}/cmake" DESTINATION "${copy}")
+endfunction()
+
+function(pics_configure_options out)
+  set(options "")
+  if(GENERATOR)
+    list(APPEND options -G "${GENERATOR}")
+  endif()
+  foreach(setting MAKE_PROGRAM:CMAKE_MAKE_PROGRAM COMPILER:CMAKE_CXX_COMPILER
+      TOOLCHAIN:CMAKE_TOOLCHAIN_FILE)
+    string(REPLACE ":" ";" setting "${setting}")
+    list(GET setting 0 given)
+    list(GET setting 1 variable)
+    if(${given})
+      list(APPEND options "-D${variable}=${${given}}")
+    endif()
+  endforeach()
+  set(${out} "${options}" PARENT_SCOPE)
 endfunction()
 
 if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
