@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Run by abi.baseline: compares the shared library with each ABI kept in
+# Run by abi.baseline and abi.baseline_rule: compares the shared library
+# (or, for abi.baseline_rule, an ABI that abidw wrote) with each ABI kept in
 # tests/packaging, libpics-<major>.<minor>.abi, that of the first release of
 # that minor version, and fails unless there is one for VERSION, this
 # build's. The library passes where it has that ABI, or adds to it alone
@@ -52,14 +53,13 @@ foreach(baseline IN LISTS BASELINES)
   # abidiff's status is a set of bits: 4 an ABI change, which may be additions
   # alone; 8 a change known to be incompatible; 1 and 2 its own failure.
   string(REGEX MATCHALL "[^\n]*changes summary:[^\n]*" summaries "${report}")
-  list(LENGTH summaries count)
   set(taken "")
   foreach(summary IN LISTS summaries)
     if(summary MATCHES "[1-9][0-9]* (Removed|Changed)")
       list(APPEND taken "${summary}")
     endif()
   endforeach()
-  if(NOT status EQUAL 4 OR count LESS 4 OR taken)
+  if(NOT status EQUAL 4 OR NOT report MATCHES "(^|\n)Functions changes summary: " OR taken)
     message(FATAL_ERROR
       "the ABI of ${LIBRARY} does not keep that of ${baseline} (abidiff exit ${status}): ${taken}")
   endif()
