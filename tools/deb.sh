@@ -19,11 +19,8 @@
 # The machine's own architecture's packages go into build-deb/ of this
 # source tree, any other's into build-deb-<architecture>/, each with the
 # source package, the .changes, the .buildinfo and sbuild's log (.build).
-#
 # sbuild's unshare mode maps the build's users to subordinate ids of the
-# user who runs it (subuid(5), subgid(5)). Where root runs this and has none,
-# it is given 65536 of each, from 100000, in a mount namespace of this
-# script's own: /etc/subuid and /etc/subgid are left as they were.
+# user who runs it: see tools/subids.sh.
 set -euo pipefail
 source=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=tests/support/finish.sh disable=SC1091 # followed by shellcheck -x, as CI runs it
@@ -54,6 +51,10 @@ for need in "${needs[@]}"; do
   command -v "${need%%:*}" >/dev/null || fail "this needs ${need%%:*}: install Debian's package ${need#*:}"
 done
 for architecture in "$@"; do
+  # mmdebstrap makes a root of another architecture only with arch-test.
+  if [ "$architecture" != "$machine" ] && native "$architecture" && ! command -v arch-test >/dev/null; then
+    fail "this needs arch-test, to make a root for $architecture: install Debian's package arch-test"
+  fi
   native "$architecture" && continue
   qemu=$(qemu_of "$architecture")
   command -v "$qemu" >/dev/null || fail "this needs $qemu: install Debian's package qemu-user"
@@ -61,20 +62,10 @@ for architecture in "$@"; do
     fail "this needs $architecture's C and C++ libraries in /usr/$(triplet_of "$architecture"), to run its program: install Debian's packages libc6-$architecture-cross and libstdc++6-$architecture-cross"
 done
 
-# Root without subordinate ids: this script again, in a mount namespace
-# where it has them.
-if [ "$(id -u)" -eq 0 ] && ! grep -q '^root:' /etc/subuid 2>/dev/null &&
-  [ -z "${PICS_DEB_SUBIDS:-}" ]; then
-  ids=$(mktemp)
-  echo "root:100000:65536" >"$ids"
-  status=0
-  # shellcheck disable=SC2016 # expanded by that shell
-  PICS_DEB_SUBIDS=$ids unshare --mount --propagation private -- bash -c '
-    mount --bind "$PICS_DEB_SUBIDS" /etc/subuid
-    mount --bind "$PICS_DEB_SUBIDS" /etc/subgid
-    exec "$@"' sh "$0" "$@" || status=$?
-  rm -f "$ids"
-  exit "$status"
+# sbuild's unshare mode needs subordinate ids: this script again, where it
+# has them.
+if [ -z "${PICS_DEB_SUBIDS:-}" ]; then
+  PICS_DEB_SUBIDS=1 exec "$source/tools/subids.sh" "$0" "$@"
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pics-deb.XXXXXX")
@@ -124,14 +115,17 @@ for architecture in "$@"; do
   build_options=${DEB_BUILD_OPTIONS:-}
   [[ $build_options == *parallel=* ]] || build_options+=" parallel=$(nproc)"
   if [ "$architecture" = "$machine" ]; then
+    chroot=$(chroot_of "$architecture")
     # The source package goes with the machine's own binary packages, as a
     # maintainer uploads them.
-    options+=(--chroot="$(chroot_of "$architecture")" --arch="$architecture" --source)
+    options+=(--chroot="$chroot" --arch="$architecture" --source)
   elif native "$architecture"; then
-    options+=(--chroot="$(chroot_of "$architecture")" --arch="$architecture")
+    chroot=$(chroot_of "$architecture")
+    options+=(--chroot="$chroot" --arch="$architecture")
   else
+    chroot=$(chroot_of "$machine")
     # shellcheck disable=SC2054 # the profiles are one word
-    options+=(--chroot="$(chroot_of "$machine")" --build="$machine" --host="$architecture"
+    options+=(--chroot="$chroot" --build="$machine" --host="$architecture"
       --profiles=cross,nocheck)
     build_options+=" nocheck"
   fi
@@ -143,7 +137,7 @@ for architecture in "$@"; do
 
   status=0
   lintian --pedantic --info --fail-on error,warning,info,pedantic \
-    "$out/pics_${version}_$architecture.changes" >"$work/lintian" 2>&1 || status=$?
+    "$out/pics_${version}_$architecture.changes" >"$work/lintian" || status=$?
   cat "$work/lintian"
   if [ "$status" -ne 0 ] || [ -s "$work/lintian" ]; then
     fail "lintian found the above in $architecture's packages (status $status)"
