@@ -136,8 +136,9 @@ for architecture in "$@"; do
   grep -E '^(Status|Build-Time|Install-Time|Package-Time):' "$log"
 
   status=0
-  lintian --pedantic --info --fail-on error,warning,info,pedantic \
-    "$out/pics_${version}_$architecture.changes" >"$work/lintian" || status=$?
+  # Named from its folder: lintian garbles a path that is not ASCII.
+  (cd "$out" && lintian --pedantic --info --fail-on error,warning,info,pedantic \
+    "pics_${version}_$architecture.changes") >"$work/lintian" || status=$?
   cat "$work/lintian"
   if [ "$status" -ne 0 ] || [ -s "$work/lintian" ]; then
     fail "lintian found the above in $architecture's packages (status $status)"

@@ -91,8 +91,10 @@ components=(runtime development program)
 # debs[<k>,<i>] is package i (packages[i]) of the architecture architectures[k].
 declare -A debs=()
 
-say "the install components, of a build of the same sources into Debian's folders"
-cmake -S "$source" -B "$work/components" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+say "the install components, of a build of the source package's sources into Debian's folders"
+mkdir "$work/sources"
+tar -xJf "${outs[0]}/pics_$version.tar.xz" -C "$work/sources"
+cmake -S "$work/sources/pics-$version" -B "$work/components" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
   -DBUILD_SHARED_LIBS=ON -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR=lib/x86_64-linux-gnu \
   >/dev/null
 cmake --build "$work/components" >/dev/null
@@ -111,6 +113,7 @@ check_packages() {
     [ -f "${debs[$k,$i]}" ] || fail "no ${debs[$k,$i]}"
   done
   unpacked=$work/unpacked/$architecture
+  mkdir -p "$unpacked"
   for i in 0 1 2; do
     dpkg-deb -x "${debs[$k,$i]}" "$unpacked"
   done
@@ -269,7 +272,7 @@ for k in 0 1; do
   child mmdebstrap --variant=apt --architectures="$architecture" --quiet bookworm \
     "$work/autopkgtest-$architecture.tar" </dev/null
   status=0
-  child "$source/tools/subids.sh" autopkgtest --no-built-binaries "${outs[0]}/pics_$version.dsc" \
+  child "$source/tools/subids.sh" autopkgtest --apt-upgrade --no-built-binaries "${outs[0]}/pics_$version.dsc" \
     "${debs[$k,0]}" "${debs[$k,1]}" "${debs[$k,2]}" \
     -- unshare --arch "$architecture" --release bookworm --tarball "$work/autopkgtest-$architecture.tar" \
     >"$work/autopkgtest" 2>&1 || status=$?
