@@ -3,16 +3,21 @@
 # Copyright (c) 2026 the pics authors
 #
 # Rehearses a patch release in a clone of this checkout, as HACKING.md's
-# release steps make one: after a first build of the source archive (in
-# build/) and of the Debian packages (in build-deb/), the version in pics.h
-# is bumped (build/ must then configure again, and stop on the changelog),
-# a CHANGELOG.md entry with a new date is added, and both are committed.
-# The two folders are then built again, with no configure step
-# of their own, and every artefact must say the new version, and where it
-# has a date, the new entry's: the library's file name, pics.pc, the CMake
-# package, the manual page, the source archive and the pics.h in it, and the
-# Debian packages, their changelogs included. The clone is removed at the
-# end; the checkout is not touched.
+# release steps make one: after a first build, with its tests, of the
+# shared library, the program and the source archive (in build/), the
+# version in pics.h is bumped (build/ must then configure again, and stop on
+# the changelog), a CHANGELOG.md entry with a new date is added (the test
+# debian.changelog must then fail, debian/changelog being of the old
+# version), and the debian/changelog entry of the new version, for bookworm,
+# is added with dch, as a maintainer adds it, its date then written as that
+# of the CHANGELOG.md entry (dch writes the time it runs); and the three are
+# committed. The folder is then built again, with no configure step of its
+# own, debian.changelog must pass, and every artefact must say the new
+# version, and where it has a date, the new entry's: the library's file
+# name, pics.pc, the CMake package and the manual page of the build
+# installed, the source archive and the pics.h in it, and debian/changelog
+# as dpkg-parsechangelog reads it. The clone is removed at the end; the
+# checkout is not touched.
 #   .ci/rehearse_release.sh
 set -Eeuo pipefail
 trap 'echo "=== FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -25,18 +30,26 @@ remove_work() {
 }
 at_finish remove_work
 clone=$work/pics
+for need in dch:devscripts dpkg-parsechangelog:dpkg-dev; do
+  command -v "${need%%:*}" >/dev/null ||
+    fail "the rehearsal needs ${need%%:*}: install Debian's package ${need#*:}"
+done
 
 git clone -q "$root" "$clone"
 cd "$clone"
 
-echo "--- the first build: the source archive and the Debian packages"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+echo "--- the first build: the shared library, the program, the tests and the source archive"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+cmake --build build
 cmake --build build --target dist
-cmake --preset deb -DBUILD_TESTING=OFF
-cmake --build build-deb --target package
-ls build/pics-*.tar.gz build-deb/*.deb
+ls build/pics-*.tar.gz build/libpics.so.*
 
-echo "--- the release: pics.h, CHANGELOG.md, committed"
+# The test debian.changelog alone, in build/; its output goes to the file given.
+debian_changelog_test() {
+  ctest --test-dir build -R '^debian\.changelog$' --no-tests=error --output-on-failure >"$1" 2>&1
+}
+
+echo "--- the release: pics.h, CHANGELOG.md, debian/changelog, committed"
 # pics.h and CHANGELOG.md are read and written by the build's own readers.
 old=$(cmake -DPICS_H=pics.h -P cmake/version.cmake)
 newest=$(cmake -DCHANGELOG=CHANGELOG.md -P cmake/changelog.cmake)
@@ -54,13 +67,36 @@ tr -s ' \n' '  ' <<<"$stopped" | grep -qF "newest entry is $old, but pics.h says
   fail "the build in build/ did not stop on the changelog after pics.h said $new: $stopped"
 echo "pics.h alone says $new: the build configures again, and stops on the changelog"
 cmake -DCHANGELOG=CHANGELOG.md -DADD="$new" -DDATE="$date" -P cmake/changelog.cmake
+
+# With CHANGELOG.md's entry but not yet debian/changelog's, debian.changelog
+# fails, naming the version.
+cmake build >/dev/null
+if debian_changelog_test "$work/debian.changelog-before"; then
+  fail "debian.changelog passed with debian/changelog of $old and pics.h of $new"
+fi
+grep -qF "of version $old, not $new" "$work/debian.changelog-before" ||
+  fail "debian.changelog did not fail on the version: $(cat "$work/debian.changelog-before")"
+echo "with debian/changelog of $old and pics.h of $new, debian.changelog fails on the version"
+
+# The maintainer's entry, as dch writes it, with no configuration file of
+# the machine's or the user's; dch dates it with the time it runs, and the
+# trailer line of the entry is then given the release's day.
+DEBFULLNAME="the pics authors" DEBEMAIL=pics-maintainers@example.org \
+  dch --no-conf --changelog debian/changelog --newversion "$new" --distribution bookworm \
+  --force-distribution "Release $new: see CHANGELOG.md for the changes."
+stamp=$(LC_ALL=C date -u -d "$date" -R)
+sed -i "0,/^ -- /s/^\( -- .*>\)  .*\$/\1  $stamp/" debian/changelog
 git diff --stat
+git diff debian/changelog
 git -c user.name=rehearsal -c user.email=rehearsal@example.org commit -q -am "Release $new"
 echo "$old -> $new, of $date"
 
-echo "--- built again in the same folders"
+echo "--- built again in the same folder"
+cmake --build build
 cmake --build build --target dist
-cmake --build build-deb --target package
+debian_changelog_test "$work/debian.changelog-after" ||
+  fail "debian.changelog failed after the release: $(cat "$work/debian.changelog-after")"
+cat "$work/debian.changelog-after"
 
 echo "--- every artefact says $new"
 archive=build/pics-$new.tar.gz
@@ -68,24 +104,18 @@ archive=build/pics-$new.tar.gz
 tar -xzOf "$archive" "pics-$new/pics.h" >"$work/archived-pics.h"
 [ "$(cmake -DPICS_H="$work/archived-pics.h" -P cmake/version.cmake)" = "$new" ] ||
   fail "the pics.h in $archive is not that of $new"
-[ -f "build-deb/libpics.so.$new" ] || fail "the library is not named for $new: $(ls build-deb/libpics.so.*)"
+[ -f "build/libpics.so.$new" ] || fail "the library is not named for $new: $(ls build/libpics.so.*)"
+[ "$(dpkg-parsechangelog -l debian/changelog -S Version)" = "$new" ] ||
+  fail "debian/changelog's newest entry is not of $new"
 
-unpacked=$work/unpacked
-for package in libpics1 libpics-dev pics; do
-  debs=(build-deb/"${package}_${new}_"*.deb)
-  [ -f "${debs[0]}" ] || fail "no build-deb/${package}_${new}_*.deb: $(ls build-deb/*.deb)"
-  [ "$(dpkg-deb -f "${debs[0]}" Version)" = "$new" ] || fail "${debs[0]} is not of version $new"
-  dpkg-deb -x "${debs[0]}" "$unpacked"
-  gzip -dc "$unpacked/usr/share/doc/$package/changelog.gz" >"$work/$package.changelog"
-done
-libdir=$(dirname "$(find "$unpacked/usr/lib" -name "libpics.so.$new")")
-[ -d "$libdir" ] || fail "libpics1 holds no libpics.so.$new"
-[ ! -e "$libdir/libpics.so.$old" ] || fail "libpics1 still holds libpics.so.$old"
-gzip -dc "$unpacked/usr/share/man/man1/pics.1.gz" >"$work/pics.1"
-for package in libpics1 libpics-dev pics; do
-  cmake -DVERSION="$new" -DCHANGELOG=CHANGELOG.md -DMANUAL="$work/pics.1" \
-    -DPC="$libdir/pkgconfig/pics.pc" -DPACKAGE="$libdir/cmake/pics/pics-config-version.cmake" \
-    -DDEBIAN_CHANGELOG="$work/$package.changelog" -P tests/packaging/install_version.cmake
-done
-echo "the library, pics.pc, the CMake package, the manual page, the source archive and the Debian" \
-  "packages all say $new, of $date"
+installed=$work/install
+cmake --install build --prefix "$installed" >/dev/null
+libdir=$(dirname "$(find "$installed" -name "libpics.so.$new")")
+[ -d "$libdir" ] || fail "the install holds no libpics.so.$new"
+[ ! -e "$libdir/libpics.so.$old" ] || fail "the install still holds libpics.so.$old"
+gzip -dc "$installed/share/man/man1/pics.1.gz" >"$work/pics.1"
+cmake -DVERSION="$new" -DCHANGELOG=CHANGELOG.md -DMANUAL="$work/pics.1" \
+  -DPC="$libdir/pkgconfig/pics.pc" -DPACKAGE="$libdir/cmake/pics/pics-config-version.cmake" \
+  -P tests/packaging/install_version.cmake
+echo "the library, pics.pc, the CMake package, the manual page, the source archive and" \
+  "debian/changelog all say $new, of $date"

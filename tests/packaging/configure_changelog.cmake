@@ -4,13 +4,19 @@
 # Run by configure.changelog: fails unless configuring stops, and says why,
 # for each CHANGELOG.md whose entries are not those of a release of pics.h's
 # version: its newest entry of another version, an entry with no date, or
-# with an impossible one, or with words after it, or dated before the entry
-# below it. Each case is configured in a folder of its own under WORK, from
-# a copy of the files read before the compiler is looked for. And fails
-# unless a copy of the project whose pics.h and CHANGELOG.md have lines
-# ending in CRLF configures with their version and date, with this build's
-# generator, make program, compiler and toolchain file (the four -D
-# arguments, which may be empty).
+# with one of another form, or with words after it, or dated before the
+# entry below it. Each case is configured in a folder of its own under
+# WORK, from a copy of the files read before the compiler is looked for.
+# Fails unless cmake/changelog.cmake, as a script, reads the changelogs that
+# have the form and the order, whether or not a date is a day of the
+# calendar (debian.changelog checks that); and unless, asked to add an entry,
+# it refuses a version that is not x.y.z, a date of another form or none,
+# and an entry dated before the newest, leaving the file as it was, byte for
+# byte, and adds an entry of a date of the form. And fails unless a copy of
+# the project whose pics.h and CHANGELOG.md have lines ending in CRLF
+# configures with their version and date, with this build's generator, make
+# program, compiler and toolchain file (the four -D arguments, which may be
+# empty).
 #   cmake -DSOURCE=<source tree> -DWORK=<folder> -DVERSION=<pics.h's>
 #         -DGENERATOR=... -DMAKE_PROGRAM=... -DCOMPILER=... -DTOOLCHAIN=...
 #         -P configure_changelog.cmake
@@ -39,8 +45,10 @@ endfunction()
 set(older "\n\n- A change.\n\n## [1.0.0] - 2026-12-23")
 refused("other version" "## [0.9.0] - 2026-12-23" "newest entry is 0\\.9\\.0, but pics\\.h says ${VERSION}")
 refused("no date" "## [${VERSION}]" "entry of ${VERSION} has no date")
-refused("no day of the calendar" "## [${VERSION}] - 2026-02-29" "entry of ${VERSION} has no date")
 refused("a date of another form" "## [${VERSION}] - 24.12.2026" "entry of ${VERSION} has no date")
+refused("a year of three digits" "## [${VERSION}] - 926-12-24" "entry of ${VERSION} has no date")
+refused("a month of one digit" "## [${VERSION}] - 2026-2-24" "entry of ${VERSION} has no date")
+refused("a day of one digit" "## [${VERSION}] - 2026-12-4" "entry of ${VERSION} has no date")
 refused("words after the date" "## [${VERSION}] - 2026-12-24 (Christmas Eve)"
   "entry of ${VERSION} has no date")
 refused("a semicolon and words after the date" "## [${VERSION}] - 2026-12-24;words"
@@ -48,9 +56,77 @@ refused("a semicolon and words after the date" "## [${VERSION}] - 2026-12-24;wor
 refused("no release" "" "has no entry of a release")
 refused("dated before the entry below" "## [${VERSION}] - 2026-12-22${older}"
   "entry of ${VERSION} is dated 2026-12-22, before the entry of 1\\.0\\.0 below it, dated 2026-12-23")
-refused("an older entry with no day of the calendar"
-  "## [${VERSION}] - 2026-12-24\n\n- A change.\n\n## [1.0.0] - 2026-11-31"
+refused("an older entry with a date of another form"
+  "## [${VERSION}] - 2026-12-24\n\n- A change.\n\n## [1.0.0] - 2026-11-3"
   "entry of 1\\.0\\.0 has no date")
+
+# cmake/changelog.cmake as a script, on a changelog whose entries of
+# releases are `entries`: fails unless it prints `expected`, the newest
+# entry's version and date.
+function(read name entries expected)
+  set(file "${WORK}/read/${name}.md")
+  file(WRITE "${file}" "# Changelog\n\n## [Unreleased]\n\n${entries}\n\n- A change.\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} "-DCHANGELOG=${file}"
+      -P "${SOURCE}/cmake/changelog.cmake"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0 OR NOT out STREQUAL "${expected}\n")
+    list(APPEND failures "${name} (${entries}): status ${status}, not printing '${expected}':\n${out}")
+    set(failures "${failures}" PARENT_SCOPE)
+  endif()
+endfunction()
+read("a date that is no day of the calendar"
+  "## [1.0.1] - 2026-02-29\n\n- A change.\n\n## [1.0.0] - 2026-02-28" "1.0.1 2026-02-29")
+read("an older entry's date that is no day of the calendar"
+  "## [1.0.1] - 2026-12-24\n\n- A change.\n\n## [1.0.0] - 2026-11-31" "1.0.1 2026-12-24")
+read("two entries of one day" "## [1.0.1] - 2026-12-23${older}" "1.0.1 2026-12-23")
+
+# cmake/changelog.cmake as a script, asked to add an entry (each of `args`
+# a -D argument) to a changelog whose newest entry is of 1.0.0, dated
+# 2026-01-10: where `expected` is "wrote <version> <date>", fails unless it
+# writes the entry of that version and date just before the newest, and
+# then prints them as the newest; otherwise, fails unless it refuses, saying
+# `expected`, and leaves the file as it was, byte for byte.
+set(base "# Changelog\n\n## [Unreleased]\n\n## [1.0.0] - 2026-01-10\n\n- A change.\n")
+function(add name expected)
+  set(file "${WORK}/add/${name}.md")
+  file(WRITE "${file}" "${base}")
+  set(args ${ARGN})
+  list(TRANSFORM args PREPEND -D)
+  execute_process(COMMAND ${CMAKE_COMMAND} "-DCHANGELOG=${file}" ${args}
+      -P "${SOURCE}/cmake/changelog.cmake"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(REGEX REPLACE "[ \n]+" " " flat "${out}")
+  file(READ "${file}" text)
+  if(expected MATCHES "^wrote ([^ ]+) ([^ ]+)$")
+    set(version "${CMAKE_MATCH_1}")
+    set(date "${CMAKE_MATCH_2}")
+    execute_process(COMMAND ${CMAKE_COMMAND} "-DCHANGELOG=${file}"
+        -P "${SOURCE}/cmake/changelog.cmake"
+      OUTPUT_VARIABLE newest ERROR_VARIABLE newest)
+    string(REPLACE "## [1.0.0]" "## [${version}] - ${date}\n\n## [1.0.0]" with_entry "${base}")
+    if(NOT status EQUAL 0 OR NOT text STREQUAL with_entry
+        OR NOT newest STREQUAL "${version} ${date}\n")
+      list(APPEND failures "${name}: status ${status}, the file then read as '${newest}', "
+        "and holding\n${text}\n${out}")
+    endif()
+  elseif(status EQUAL 0 OR NOT flat MATCHES "${expected}" OR NOT text STREQUAL base)
+    list(APPEND failures "${name}: status ${status}, not a refusal saying '${expected}' with the "
+      "file as it was; it holds\n${text}\n${out}")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+add("an entry of a date of the form, though no day of the calendar" "wrote 1.0.1 2026-02-30"
+  ADD=1.0.1 DATE=2026-02-30)
+add("a version of two numbers" "ADD is '1\\.0', not a version x\\.y\\.z" ADD=1.0 DATE=2026-02-03)
+add("a version with words after it" "ADD is '1\\.0\\.1-rc1', not a version x\\.y\\.z"
+  ADD=1.0.1-rc1 DATE=2026-02-03)
+add("a month and a day of one digit" "DATE is '2026-2-3', not a date of the form YYYY-MM-DD"
+  ADD=1.0.1 DATE=2026-2-3)
+add("an empty date" "DATE is '', not a date of the form YYYY-MM-DD" ADD=1.0.1 DATE=)
+add("no date" "DATE is '', not a date of the form YYYY-MM-DD" ADD=1.0.1)
+add("a date before the newest entry's"
+  "nothing was written .* entry of 1\\.0\\.1 is dated 2026-01-09, before the entry of 1\\.0\\.0 below it"
+  ADD=1.0.1 DATE=2026-01-09)
 
 # The whole project, pics.h and CHANGELOG.md with CRLF line ends.
 set(tree "${WORK}/crlf")

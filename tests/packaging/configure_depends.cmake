@@ -5,10 +5,10 @@
 # its next build and with no configure step of its own, a change of
 # CHANGELOG.md or of cmake/pics.map alone: a copy of the project is
 # configured in WORK with this build's generator, compiler and toolchain
-# file (each -D may be empty) and built, then the date of its newest entry
-# corrected and built again (the manual page and the Debian changelog must
-# say the new date: 2037-12-31 is a Thursday), then a node added to its map
-# and built again (the template of the Debian symbols file must list it).
+# file (each -D may be empty), as a shared library, and built, then the date
+# of its newest entry corrected and built again (the manual page must say
+# the new date), then a node added to its map and built again (the version
+# script that the build hands the linker, pics-version.ld, must hold it).
 #   cmake -DSOURCE=<source tree> -DWORK=<folder> -DGENERATOR=... -DMAKE_PROGRAM=...
 #         -DCOMPILER=... -DTOOLCHAIN=... -P configure_depends.cmake
 cmake_minimum_required(VERSION 3.21)
@@ -19,7 +19,8 @@ set(tree "${WORK}/source")
 set(build "${WORK}/build")
 pics_copy_source("${SOURCE}" "${tree}")
 pics_configure_options(options)
-list(APPEND options -DBUILD_TESTING=OFF)
+# A shared library, whose version script is made of the map.
+list(APPEND options -DBUILD_TESTING=OFF -DBUILD_SHARED_LIBS=ON)
 execute_process(COMMAND ${CMAKE_COMMAND} ${options} -S "${tree}" -B "${build}"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT status EQUAL 0)
@@ -43,24 +44,15 @@ string(REPLACE "${newest}" "\n${CMAKE_MATCH_1}${date}" text "${text}")
 file(WRITE "${tree}/CHANGELOG.md" "${text}")
 build("after CHANGELOG.md's newest date was corrected to ${date}")
 file(STRINGS "${build}/pics.1" th REGEX "^\\.TH ")
-file(STRINGS "${build}/debian/changelog" trailer REGEX "^ -- ")
-set(failures "")
 if(NOT th MATCHES "^\\.TH PICS 1 ${date} ")
-  list(APPEND failures "the manual page ${build}/pics.1 says\n  ${th}")
-endif()
-if(NOT trailer MATCHES "  Thu, 31 Dec 2037 00:00:00 \\+0000$")
-  list(APPEND failures "the Debian changelog ${build}/debian/changelog says\n  ${trailer}")
-endif()
-if(failures)
-  list(JOIN failures "\n" failures)
   message(FATAL_ERROR "CHANGELOG.md's newest entry was dated ${date}, and the build built again, "
-    "but\n${failures}")
+    "but the manual page ${build}/pics.1 says\n  ${th}")
 endif()
 
 file(APPEND "${tree}/cmake/pics.map" "\nPICS_1.9 {\n} PICS_1.0;\n")
 build("after cmake/pics.map had a node PICS_1.9 added")
-file(READ "${build}/debian/symbols.in" symbols)
-if(NOT symbols MATCHES "\n \\(symver\\)PICS_1\\.9 1\\.9\\.0\n")
+file(READ "${build}/pics-version.ld" script)
+if(NOT script MATCHES "\nPICS_1\\.9 {\n} PICS_1\\.0;\n")
   message(FATAL_ERROR "cmake/pics.map had a node PICS_1.9 added, and the build built again, but "
-    "${build}/debian/symbols.in says\n${symbols}")
+    "${build}/pics-version.ld says\n${script}")
 endif()
