@@ -386,7 +386,7 @@ for k in 0 1; do
   for file in $(made "$out"); do
     file=$out/${file#./}
     if ! cmp "$file" "$again/${file##*/}"; then
-      [[ $file != *.deb ]] || diffoscope --text - "$file" "$again/${file##*/}" || true
+      [[ $file != *.deb ]] || LC_ALL=C.UTF-8 diffoscope --text - "$file" "$again/${file##*/}" || true
       fail "${file##*/}, made again, is not the same bytes"
     fi
     echo "the same bytes: $(sha256sum <"$file" | cut -c1-16) ${file##*/}"
