@@ -81,11 +81,22 @@ tar -xzf "$work/pics-$version.tar.gz" -C "$work"
 (cd "$work" && dpkg-source --build "pics-$version")
 dsc=$work/pics_$version.dsc
 
-# A root of each architecture that builds, made once for every build on it.
+# A root of each architecture that builds, made once for every build on it:
+# `native`, of Debian 12 with its updates and security archives, or `cross`,
+# without the security archive. Debian 12's long-term security support has
+# no builds for armel, mips64el, mipsel or s390x, and a Multi-Arch: same
+# library such as libc6 must be of one version in every architecture: beside
+# the build machine's libc6 of the security archive, theirs cannot be
+# installed. The cross builds take the release and its updates alone.
 chroot_of() {
-  local tarball=$work/$release-$1.tar
+  local tarball=$work/$release-$1-$2.tar mirrors=()
+  if [ "$2" = cross ]; then
+    mirrors=("deb http://deb.debian.org/debian $release main"
+      "deb http://deb.debian.org/debian $release-updates main")
+  fi
   if [ ! -f "$tarball" ]; then
-    mmdebstrap --variant=buildd --architectures="$1" --quiet "$release" "$tarball" </dev/null >&2
+    mmdebstrap --variant=buildd --architectures="$1" --quiet "$release" "$tarball" "${mirrors[@]}" \
+      </dev/null >&2
   fi
   echo "$tarball"
 }
@@ -115,15 +126,15 @@ for architecture in "$@"; do
   build_options=${DEB_BUILD_OPTIONS:-}
   [[ $build_options == *parallel=* ]] || build_options+=" parallel=$(nproc)"
   if [ "$architecture" = "$machine" ]; then
-    chroot=$(chroot_of "$architecture")
+    chroot=$(chroot_of "$architecture" native)
     # The source package goes with the machine's own binary packages, as a
     # maintainer uploads them.
     options+=(--chroot="$chroot" --arch="$architecture" --source)
   elif native "$architecture"; then
-    chroot=$(chroot_of "$architecture")
+    chroot=$(chroot_of "$architecture" native)
     options+=(--chroot="$chroot" --arch="$architecture")
   else
-    chroot=$(chroot_of "$machine")
+    chroot=$(chroot_of "$machine" cross)
     # shellcheck disable=SC2054 # the profiles are one word
     options+=(--chroot="$chroot" --build="$machine" --host="$architecture"
       --profiles=cross,nocheck)
