@@ -3,10 +3,10 @@
 # Copyright (c) 2026 the pics authors
 #
 # Run by deb.needs: tools/deb.sh, missing one of the commands it needs, stops
-# at once and names the Debian package that has it. For each, it runs on a
-# PATH where every other command it looks for is there (each one a stand-in
-# that fails if it is run) and that one is not, and must fail, name the
-# package, and make no folder of packages.
+# at once and names the Debian package that has it. For each, a copy of it
+# runs on a PATH where every other command it looks for is there (each one a
+# stand-in that fails if it is run) and that one is not, and must fail, name
+# the package, and make no folder of packages.
 #   deb_needs.sh <source tree> <work folder>
 set -euo pipefail
 source=$1 work=$2
@@ -25,6 +25,13 @@ rows=(
   "arch-test arch-test i386"
   "qemu-aarch64 qemu-user arm64"
 )
+# The script runs from a tree of its own, where a folder of packages it made
+# would show.
+tree=$work/tree
+mkdir -p "$tree/tools" "$tree/tests/support"
+cp "$source/tools/deb.sh" "$source/tools/subids.sh" "$tree/tools/"
+cp "$source/tests/support/finish.sh" "$tree/tests/support/"
+
 # Only an amd64 machine builds i386's natively, in a root that arch-test
 # lets mmdebstrap make.
 if [ "$(dpkg --print-architecture)" != amd64 ]; then
@@ -48,9 +55,9 @@ for row in "${rows[@]}"; do
     ln -s "$(command -v "$command")" "$bin/$command"
   done
   status=0
-  out=$(cd "$work" && PATH=$bin "$BASH" "$source/tools/deb.sh" "$architecture" 2>&1) || status=$?
+  out=$(cd "$work" && PATH=$bin "$BASH" "$tree/tools/deb.sh" "$architecture" 2>&1) || status=$?
   said="install Debian's package $package"
-  made=$(find "$source" -maxdepth 1 -name 'build-deb*' -newer "$bin/dirname" | head -n 1)
+  made=$(find "$tree" -maxdepth 1 -name 'build-deb*' | head -n 1)
   if [ "$status" -eq 0 ] || [[ $out != *"$said"* ]] || [ -n "$made" ]; then
     failures+=("without $missing, for $architecture: status $status, ${made:+it made $made, }and it said: $out")
   else
