@@ -94,9 +94,10 @@ declare -A debs=()
 say "the install components, of a build of the source package's sources into Debian's folders"
 mkdir "$work/sources" "$work/head"
 tar -xJf "${outs[0]}/pics_$version.tar.xz" -C "$work/sources"
-# Those of this commit: the same packages are made again from it below.
+# Those of this commit, but git's own files, which dpkg-source leaves out:
+# the same packages are made again from it below.
 git -C "$source" archive --prefix="pics-$version/" HEAD | tar -x -C "$work/head"
-diff -r "$work/head" "$work/sources" >/dev/null ||
+diff -r -x .gitignore -x .gitattributes "$work/head" "$work/sources" >/dev/null ||
   fail "${outs[0]} holds the packages of another commit than HEAD: make them again with \`tools/deb.sh amd64\` and \`tools/deb.sh i386\`"
 cmake -S "$work/sources/pics-$version" -B "$work/components" -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
   -DBUILD_SHARED_LIBS=ON -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR=lib/x86_64-linux-gnu \
