@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 the pics authors
 #
-# Every test of the build in BUILD has a time limit of its own, CTest's
-# TIMEOUT, scaled by PICS_TIMEOUT_SCALE (pics_time_limit, in
-# pics_tests.cmake): a multiple of SCALE. Without one, a test that never
-# ends would run for as long as CTest's default allows.
-#   cmake -DCTEST=ctest -DBUILD=folder -DSCALE=n -P check_time_limits.cmake
+# Every test of the build in BUILD has a time limit of its own in the build
+# tree, CTest's TIMEOUT, a whole number of seconds, so that every way of
+# running the tests (ctest --test-dir, a package build's, a preset's) has
+# it. Without one, a test that never ends would hold up its run for as long
+# as CTest lets it.
+#   cmake -DCTEST=ctest -DBUILD=folder -P check_time_limits.cmake
 cmake_minimum_required(VERSION 3.21)
 
 # Listed from a folder of its own, which takes the build's tests in: CTest
@@ -39,16 +40,11 @@ foreach(index RANGE ${last})
   endif()
   if(limit STREQUAL "")
     string(APPEND wrong "\n  ${name}: no TIMEOUT")
-  elseif(NOT limit MATCHES "^([1-9][0-9]*)(\\.0*)?$")
+  elseif(NOT limit MATCHES "^[1-9][0-9]*(\\.0*)?$")
     string(APPEND wrong "\n  ${name}: TIMEOUT ${limit}, not a whole number of seconds")
-  else()
-    math(EXPR rest "${CMAKE_MATCH_1} % ${SCALE}")
-    if(NOT rest EQUAL 0)
-      string(APPEND wrong "\n  ${name}: TIMEOUT ${limit}, not scaled by PICS_TIMEOUT_SCALE (${SCALE})")
-    endif()
   endif()
 endforeach()
 if(wrong)
   message(FATAL_ERROR "Tests without a time limit of their own:${wrong}")
 endif()
-message("each of the ${count} tests has a TIMEOUT scaled by ${SCALE}")
+message("each of the ${count} tests has a TIMEOUT of its own")

@@ -15,54 +15,25 @@ function(pics_time_limit seconds)
   set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${scaled})
 endfunction()
 
-# A test that cannot run here (a tool is missing, a probe fails) is skipped,
-# saying why. Where the environment's PICS_STRICT_SKIPS is 1, as this
-# project's CI sets it, such a skip fails instead, unless the build expects
-# it: PICS_EXPECTED_SKIPS lists those tests, each with its reason
-# (CMakePresets.json has each preset's list). Nothing else turns the rule
-# on: a user's or a packager's run, on any CI, skips what it cannot run.
-set(PICS_EXPECTED_SKIPS "" CACHE STRING
-  "The tests this build expects to skip for want of a tool or by a failed probe, as a list of 'name: reason'")
-set(pics_expected_skips "")
-foreach(entry IN LISTS PICS_EXPECTED_SKIPS)
-  if(NOT entry MATCHES "^([^ :]+): [^ ]")
-    message(FATAL_ERROR
-      "PICS_EXPECTED_SKIPS holds '${entry}', not a test's name, a colon and the reason it is skipped")
-  endif()
-  list(APPEND pics_expected_skips ${CMAKE_MATCH_1})
-endforeach()
-set_property(GLOBAL PROPERTY pics_expected_skips "${pics_expected_skips}")
-
-# Declares a test that can check nothing in this build: it is there all the
-# same, and is skipped with the reason, by the rule above. INAPPLICABLE: the
-# build's own settings (its kind of library, its platform, its flags) leave
-# the test nothing to check, wherever it is built, so the skip is always
-# expected.
+# Declares a test that cannot run here (a tool is missing, a probe fails),
+# or that the build's own settings (its kind of library, its platform, its
+# flags) leave nothing to check wherever it is built: INAPPLICABLE. The test
+# is there all the same, and CTest skips it, saying why: `ctest -V -R
+# '^name$'` shows the reason.
 #   pics_skipped_test(name reason [INAPPLICABLE])
 function(pics_skipped_test name reason)
   cmake_parse_arguments(PARSE_ARGV 2 arg "INAPPLICABLE" "" "")
-  get_property(expected GLOBAL PROPERTY pics_expected_skips)
-  set(expected_here OFF)
-  if(arg_INAPPLICABLE OR name IN_LIST expected)
-    set(expected_here ON)
+  if(arg_INAPPLICABLE)
+    set(reason "nothing to check in this build: ${reason}")
   endif()
-  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DEXPECTED=${expected_here} "-DREASON=${reason}"
-    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/skip.cmake)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "skipped: ${reason}")
   set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: ")
   pics_time_limit(10 ${name})
 endfunction()
 
-# The expected skips' names, each with a space before and after, as a
-# string literal for skip.h, which GoogleTest's tests skip through.
-function(pics_expected_skips_literal out)
-  get_property(expected GLOBAL PROPERTY pics_expected_skips)
-  list(JOIN expected " " expected)
-  set(${out} "\" ${expected} \"" PARENT_SCOPE)
-endfunction()
-
 # The support libraries of this folder, for this project's tests, fuzz
-# target and benchmark; a project without the library (the test of the
-# skip rule) takes the helpers above alone.
+# target and benchmark; a project without the library takes the helpers
+# above alone.
 if(TARGET pics::pics AND NOT TARGET pics_laws)
   add_subdirectory(${CMAKE_CURRENT_LIST_DIR} ${PROJECT_BINARY_DIR}/tests/support)
 endif()

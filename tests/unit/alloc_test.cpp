@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "picture.h"
-#include "skip.h"
 #include "test_allocator.h"
 
 namespace {
@@ -43,7 +42,7 @@ protected:
     void SetUp() override
     {
         if (!test_allocator::sees_library_allocations()) {
-            PICS_SKIP(test_allocator::why_not_seen);
+            GTEST_SKIP() << test_allocator::why_not_seen;
         }
     }
 };

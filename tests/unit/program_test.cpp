@@ -22,7 +22,6 @@
 
 #include "process.h"
 #include "read_file.h"
-#include "skip.h"
 #include "test_allocator.h"
 
 namespace {
@@ -134,7 +133,7 @@ std::vector<process::Result> run_at_each_allocation(const std::string& variable)
 TEST(ProgramAllocations, ReportsOutOfMemoryAndFails)
 {
     if (!test_allocator::sees_library_allocations()) {
-        PICS_SKIP(test_allocator::why_not_seen);
+        GTEST_SKIP() << test_allocator::why_not_seen;
     }
     const std::vector<process::Result> runs = run_at_each_allocation("PICS_FAIL_ALLOC_AT");
     ASSERT_GT(runs.size(), 1U) << "no allocation was made to fail";
@@ -154,7 +153,7 @@ TEST(ProgramAllocations, ReportsOutOfMemoryAndFails)
 TEST(ProgramAllocations, FlushesEachBlockAsItEnds)
 {
     if (!test_allocator::sees_library_allocations()) {
-        PICS_SKIP(test_allocator::why_not_seen);
+        GTEST_SKIP() << test_allocator::why_not_seen;
     }
     const std::vector<process::Result> runs = run_at_each_allocation("PICS_EXIT_AT_ALLOC");
     std::set<std::string> written;
