@@ -3,10 +3,11 @@
 
 // Runs a program the way a user does, for the tests that CTest's own test
 // properties and CMake's execute_process cannot state: an output that is
-// closed, or takes no bytes; a non-blocking pipe that is full; a pipe whose
-// reader has gone, with SIGPIPE at its default whatever the test's parent set;
-// and a run for each allocation that a test build of the program makes fail,
-// one after another until a run succeeds. Where its output goes, its
+// closed, or on Windows one that takes no bytes (on POSIX, execute_process
+// can give /dev/full, which this runner gives too); a non-blocking pipe that
+// is full; a pipe whose reader has gone, with SIGPIPE at its default whatever
+// the test's parent set; and a run for each allocation that a test build of
+// the program makes fail, one after another until a run succeeds. Where its output goes, its
 // environment and how long it may take are the caller's. Free of any test framework, so that any
 // program can link it; process.cpp holds what is the same everywhere, process_posix.cpp and
 // process_windows.cpp the two ways of starting a program and waiting for it.
