@@ -22,7 +22,7 @@
 set -Eeuo pipefail
 trap 'echo "=== FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
 root=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/pics-release.XXXXXX")
+work=$(mktemp -d --tmpdir pics-release.XXXXXX)
 # shellcheck source=tests/support/finish.sh disable=SC1091 # followed by shellcheck -x, as CI runs it
 source "$root/tests/support/finish.sh"
 remove_work() {

@@ -45,7 +45,7 @@ done
 [ "$(id -u)" -eq 0 ] || fail "this check runs as root, to make and enter a Debian 12"
 [ "$(dpkg --print-architecture)" = amd64 ] || fail "this check runs on amd64, which builds i386's packages natively"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/pics-debian.XXXXXX")
+work=$(mktemp -d --tmpdir pics-debian.XXXXXX)
 root=$work/root
 remove_root() {
   if [ -d "$root" ]; then
