@@ -19,6 +19,7 @@
 #   cmake -DCASE=... -DGIT=... -DDIST=<dist.cmake> -DHEADER=<pics.h> -DWORK=... -P dist.cmake
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 
 # Only the settings this script gives are the repository's.
 set(ENV{GIT_CONFIG_NOSYSTEM} 1)
@@ -60,8 +61,7 @@ function(dist archive)
     RESULT_VARIABLE status OUTPUT_VARIABLE messages ERROR_VARIABLE messages)
   set(status ${status} PARENT_SCOPE)
   set(messages "${messages}" PARENT_SCOPE)
-  # What it said on one line, as CMake breaks a long message anywhere.
-  string(REGEX REPLACE "[ \n]+" " " said "${messages}")
+  flat_text(said "${messages}")
   set(said "${said}" PARENT_SCOPE)
 endfunction()
 
