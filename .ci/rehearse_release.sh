@@ -54,8 +54,7 @@ echo "--- the release: pics.h, CHANGELOG.md, debian/changelog, committed"
 old=$(cmake -DPICS_H=pics.h -P cmake/version.cmake)
 newest=$(cmake -DCHANGELOG=CHANGELOG.md -P cmake/changelog.cmake)
 newest=${newest#* }
-patch=${old##*.}
-new=${old%.*}.$((patch + 1))
+new=$(cmake -DPICS_H=pics.h -DNEXT_PATCH=ON -P cmake/version.cmake)
 date=$(date -u -d "$newest + 1 day" +%F)
 cmake -DPICS_H=pics.h -DSET="$new" -P cmake/version.cmake
 # pics.h alone first: the folder already built configures again, and stops

@@ -44,9 +44,7 @@ git(add pics.h notes.txt run.sh)
 git(-c user.name=pics -c user.email=pics@example.org commit -q -m files)
 file(READ "${HEADER}" header)
 pics_version_of(version "${header}")
-string(REGEX MATCH "^([0-9]+\\.[0-9]+)\\.([0-9]+)$" _ "${version}")
-math(EXPR next_patch "${CMAKE_MATCH_2} + 1")
-set(next_patch ${CMAKE_MATCH_1}.${next_patch})
+pics_version_next_patch(next_patch ${version})
 
 # Runs dist.cmake on the repository, for this build's version or the one
 # given after the archive: `status` is its exit status, `messages` what it
