@@ -22,7 +22,7 @@
 set -Eeuo pipefail
 trap 'echo "=== FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
 root=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/pics-release.XXXXXX")
+work=$(mktemp -d --tmpdir pics-release.XXXXXX)
 # shellcheck source=tests/support/finish.sh disable=SC1091 # followed by shellcheck -x, as CI runs it
 source "$root/tests/support/finish.sh"
 remove_work() {
@@ -54,8 +54,7 @@ echo "--- the release: pics.h, CHANGELOG.md, debian/changelog, committed"
 old=$(cmake -DPICS_H=pics.h -P cmake/version.cmake)
 newest=$(cmake -DCHANGELOG=CHANGELOG.md -P cmake/changelog.cmake)
 newest=${newest#* }
-patch=${old##*.}
-new=${old%.*}.$((patch + 1))
+new=$(cmake -DPICS_H=pics.h -DNEXT_PATCH=ON -P cmake/version.cmake)
 date=$(date -u -d "$newest + 1 day" +%F)
 cmake -DPICS_H=pics.h -DSET="$new" -P cmake/version.cmake
 # pics.h alone first: the folder already built configures again, and stops

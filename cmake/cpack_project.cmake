@@ -28,10 +28,8 @@ endif()
 # where it is left; the package is still written into the package folder
 # itself.
 if(CPACK_PACKAGE_DIRECTORY MATCHES "[][*?]")
-  set(pics_tmp /tmp)
-  if(NOT "$ENV{TMPDIR}" STREQUAL "")
-    set(pics_tmp $ENV{TMPDIR})
-  endif()
+  include(${CMAKE_CURRENT_LIST_DIR}/temp_folder.cmake)
+  pics_temp_folder(pics_tmp)
   if(pics_tmp MATCHES "[][*?]")
     message(FATAL_ERROR "cpack cannot package in ${CPACK_PACKAGE_DIRECTORY}, whose path it takes "
       "for a pattern, nor stage the package through the temporary folder ${pics_tmp}, whose "

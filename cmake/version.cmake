@@ -13,9 +13,12 @@
 #     the same of a file, stopping with the file's name where it has none.
 #   pics_version_set(<var> <text> <MAJOR.MINOR.PATCH>)
 #     sets var to the text with that version in its three definitions.
+#   pics_version_next_patch(<var> <MAJOR.MINOR.PATCH>)
+#     sets var to the version of the next patch release: 1.1.0 gives 1.1.1.
 #
 # As a script, for a shell that needs the same answers:
 #   cmake -DPICS_H=<file> -P version.cmake                 prints the version
+#   cmake -DPICS_H=<file> -DNEXT_PATCH=ON -P version.cmake  prints the next patch release's
 #   cmake -DPICS_H=<file> -DSET=<version> -P version.cmake  writes it there
 function(pics_version_of var text)
   set(version "")
@@ -56,9 +59,17 @@ function(pics_version_set var text version)
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
+function(pics_version_next_patch var version)
+  if(NOT version MATCHES "^([0-9]+\\.[0-9]+)\\.([0-9]+)$")
+    message(FATAL_ERROR "${version} is not a version MAJOR.MINOR.PATCH")
+  endif()
+  math(EXPR patch "${CMAKE_MATCH_2} + 1")
+  set(${var} ${CMAKE_MATCH_1}.${patch} PARENT_SCOPE)
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   if(NOT PICS_H)
-    message(FATAL_ERROR "usage: cmake -DPICS_H=<file> [-DSET=<version>] -P ${CMAKE_CURRENT_LIST_FILE}")
+    message(FATAL_ERROR "usage: cmake -DPICS_H=<file> [-DNEXT_PATCH=ON | -DSET=<version>] -P ${CMAKE_CURRENT_LIST_FILE}")
   endif()
   pics_version_read(version "${PICS_H}")
   if(DEFINED SET)
@@ -70,6 +81,9 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
       message(FATAL_ERROR "${PICS_H} says ${version} after ${SET} was written into it")
     endif()
   else()
+    if(NEXT_PATCH)
+      pics_version_next_patch(version ${version})
+    endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${version}")
   endif()
 endif()

@@ -19,7 +19,8 @@
 set -eu
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
-export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/pics-wine-$(id -u)}"
+# The temporary folder is the one mktemp makes its files in.
+export WINEPREFIX="${WINEPREFIX:-$(dirname "$(mktemp -u)")/pics-wine-$(id -u)}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY

@@ -68,7 +68,7 @@ if [ -z "${PICS_DEB_SUBIDS:-}" ]; then
   PICS_DEB_SUBIDS=1 exec "$source/tools/subids.sh" "$0" "$@"
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/pics-deb.XXXXXX")
+work=$(mktemp -d --tmpdir pics-deb.XXXXXX)
 remove_work() { rm -rf "$work"; }
 at_finish remove_work
 export LC_ALL=C.UTF-8

@@ -7,6 +7,7 @@
 # baseline of its own.
 #   cmake -DABIDIFF=... -DDIR=<tests/packaging> -DHEADER=<pics.h> -P abi_baseline_rule.cmake
 cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 
 # Each case: the baseline's version, the version of the build, the ABI
 # that stands for its library, and what the check must say.
@@ -22,7 +23,7 @@ foreach(name baseline version library says IN ZIP_LISTS names baselines versions
       -DVERSION=${version} "-DLIBRARY=${DIR}/libpics-${library}.abi" "-DHEADER=${HEADER}"
       -P ${CMAKE_CURRENT_LIST_DIR}/abi_baseline.cmake
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(REGEX REPLACE "[ \n]+" " " flat "${out}")
+  flat_text(flat "${out}")
   set(passes ON)
   if(name MATCHES "^(removals|no baseline)")
     set(passes OFF)

@@ -22,6 +22,7 @@
 #         -P configure_changelog.cmake
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/setup_version_copies.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
 set(failures "")
@@ -35,7 +36,7 @@ function(refused name entries expected)
   file(WRITE "${tree}/CHANGELOG.md" "# Changelog\n\n## [Unreleased]\n\n${entries}\n\n- A change.\n")
   execute_process(COMMAND ${CMAKE_COMMAND} -S "${tree}" -B "${tree}/build"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(REGEX REPLACE "[ \n]+" " " out "${out}")
+  flat_text(out "${out}")
   if(status EQUAL 0 OR NOT out MATCHES "CHANGELOG\\.md('s)? ${expected}")
     list(APPEND failures "${name} (${entries}): ${out}")
     set(failures "${failures}" PARENT_SCOPE)
@@ -95,7 +96,7 @@ function(add name expected)
   execute_process(COMMAND ${CMAKE_COMMAND} "-DCHANGELOG=${file}" ${args}
       -P "${SOURCE}/cmake/changelog.cmake"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(REGEX REPLACE "[ \n]+" " " flat "${out}")
+  flat_text(flat "${out}")
   file(READ "${file}" text)
   if(expected MATCHES "^wrote ([^ ]+) ([^ ]+)$")
     set(version "${CMAKE_MATCH_1}")

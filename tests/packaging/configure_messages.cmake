@@ -14,6 +14,7 @@
 #         -P configure_messages.cmake
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/setup_version_copies.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
 pics_configure_options(options)
@@ -24,7 +25,7 @@ set(failures "")
 # and line breaks made one space.
 function(says name expected)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(REGEX REPLACE "[ \n]+" " " flat "${out}")
+  flat_text(flat "${out}")
   if(status EQUAL 0 OR NOT flat MATCHES "${expected}")
     list(APPEND failures "${name}: status ${status}, not a failure saying '${expected}':\n${out}")
     set(failures "${failures}" PARENT_SCOPE)

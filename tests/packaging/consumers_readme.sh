@@ -32,7 +32,7 @@ if [ $# -gt 0 ]; then
   settings=("$@")
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/pics-readme.XXXXXX")
+work=$(mktemp -d --tmpdir pics-readme.XXXXXX)
 prefix=$work/prefix
 cleanup=("$work")
 # The README's `c++ ... $(pkg-config --cflags --libs pics)` leaves

@@ -45,7 +45,7 @@ done
 [ "$(id -u)" -eq 0 ] || fail "this check runs as root, to make and enter a Debian 12"
 [ "$(dpkg --print-architecture)" = amd64 ] || fail "this check runs on amd64, which builds i386's packages natively"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/pics-debian.XXXXXX")
+work=$(mktemp -d --tmpdir pics-debian.XXXXXX)
 root=$work/root
 remove_root() {
   if [ -d "$root" ]; then
@@ -78,11 +78,16 @@ expect() {
 }
 # The relation to another package named in a Depends field, or nothing.
 relation() { tr ',' '\n' <<<"$1" | sed 's/^ *//' | awk -v name="$2" '$1 == name'; }
+# Each line's last word, an ABI node PICS_x.y, made the version of the
+# first release that had the node, x.y.0. The check works it out here from
+# the node's name alone, on its own: debian/libpics1.symbols, and what
+# dpkg-gensymbols and dpkg-shlibdeps make of it, are what it checks.
+first_release() { sed 's/PICS_\([0-9]*\.[0-9]*\)$/\1.0/'; }
 # The version of the newest ABI node whose symbols a file takes from the
-# library: x.y.0 for PICS_x.y, worked out here from the file itself.
+# library, worked out from the file itself.
 minimum_version() {
-  nm -D --undefined-only --with-symbol-versions "$1" | sed -n 's/.*@PICS_\([0-9.]*\)$/\1.0/p' |
-    sort -V | tail -n 1
+  nm -D --undefined-only --with-symbol-versions "$1" | sed -n 's/.*@\(PICS_[0-9.]*\)$/\1/p' |
+    first_release | sort -V | tail -n 1
 }
 control_file() { dpkg-deb --ctrl-tarfile "$1" | tar -xO "./$2"; }
 packages=(libpics1 libpics-dev pics)
@@ -186,15 +191,15 @@ check_packages() {
   # Any later library of the same soname serves a program built with this one.
   expect "libpics1's shlibs" "$(control_file "${debs[$k,0]}" shlibs)" "libpics 1 libpics1 (>= $version)"
   # Each ABI node of the library, and each symbol under its node, with the
-  # version of the first release that had the node, x.y.0 for PICS_x.y:
-  # worked out here from the library, since dpkg-gensymbols passes a node
-  # of the symbols file that the library lacks.
+  # version of the first release that had the node: worked out here from
+  # the library, since dpkg-gensymbols passes a node of the symbols file
+  # that the library lacks.
   {
     echo "$soname libpics1 #MINVER#"
     echo "* Build-Depends-Package: libpics-dev"
     nm -D --defined-only --with-symbol-versions "$library" | sed -n \
-      -e 's/^.* A PICS_\([0-9.]*\)$/ PICS_\1@PICS_\1 \1.0/p' \
-      -e 's/^.* \([^ ]*\)@@PICS_\([0-9.]*\)$/ \1@PICS_\2 \2.0/p' | sort
+      -e 's/^.* A \(PICS_[0-9.]*\)$/ \1@\1 \1/p' \
+      -e 's/^.* \([^ ]*\)@@\(PICS_[0-9.]*\)$/ \1@\2 \2/p' | first_release | sort
   } >"$work/symbols"
   control_file "${debs[$k,0]}" symbols >"$work/packaged-symbols"
   diff -u "$work/symbols" "$work/packaged-symbols" || fail "libpics1's symbols file is not that of $soname"

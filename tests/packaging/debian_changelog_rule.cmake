@@ -13,6 +13,7 @@
 #   cmake -DSCRIPT=<debian_changelog.sh> -DCHANGELOG=<debian/changelog> -DVERSION=...
 #         -DDATE=<YYYY-MM-DD> -DDISTRIBUTION=... -DWORK=<folder> -P debian_changelog_rule.cmake
 cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -54,7 +55,7 @@ set(wrong "")
 function(check name says)
   execute_process(COMMAND bash "${SCRIPT}" ${ARGN}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(REGEX REPLACE "[ \n]+" " " flat "${out}")
+  flat_text(flat "${out}")
   if(says STREQUAL "")
     if(NOT status EQUAL 0)
       string(APPEND wrong "\n  ${name}: status ${status}, where it passes:\n${out}")

@@ -19,6 +19,7 @@
 #   cmake -DCASE=... -DGIT=... -DDIST=<dist.cmake> -DHEADER=<pics.h> -DWORK=... -P dist.cmake
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 
 # Only the settings this script gives are the repository's.
 set(ENV{GIT_CONFIG_NOSYSTEM} 1)
@@ -43,9 +44,7 @@ git(add pics.h notes.txt run.sh)
 git(-c user.name=pics -c user.email=pics@example.org commit -q -m files)
 file(READ "${HEADER}" header)
 pics_version_of(version "${header}")
-string(REGEX MATCH "^([0-9]+\\.[0-9]+)\\.([0-9]+)$" _ "${version}")
-math(EXPR next_patch "${CMAKE_MATCH_2} + 1")
-set(next_patch ${CMAKE_MATCH_1}.${next_patch})
+pics_version_next_patch(next_patch ${version})
 
 # Runs dist.cmake on the repository, for this build's version or the one
 # given after the archive: `status` is its exit status, `messages` what it
@@ -60,8 +59,7 @@ function(dist archive)
     RESULT_VARIABLE status OUTPUT_VARIABLE messages ERROR_VARIABLE messages)
   set(status ${status} PARENT_SCOPE)
   set(messages "${messages}" PARENT_SCOPE)
-  # What it said on one line, as CMake breaks a long message anywhere.
-  string(REGEX REPLACE "[ \n]+" " " said "${messages}")
+  flat_text(said "${messages}")
   set(said "${said}" PARENT_SCOPE)
 endfunction()
 

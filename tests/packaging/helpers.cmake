@@ -9,7 +9,9 @@
 #   dynamic_entry(<out> <file> <tag>...), dynamic_value(<out> <text> <tag>...)
 #     read an entry of an ELF file's dynamic section with readelf;
 #   trailing_command(<out>)
-#     reads the command given after `--` to a script run with cmake -P.
+#     reads the command given after `--` to a script run with cmake -P;
+#   flat_text(<out> <text>), wrapped_pattern(<out> <phrase>)
+#     read a message as wrapped anywhere, by CMake or a script.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/glob_escape.cmake)
 
 # Installs the whole build into an empty prefix, one component at a time,
@@ -138,4 +140,19 @@ function(trailing_command out)
     endforeach()
   endif()
   set(${out} "${command}" PARENT_SCOPE)
+endfunction()
+
+# CMake wraps a long message at any space, and so may a script: a check of
+# what a command said reads each run of spaces and line breaks as one space.
+# wrapped_pattern sets <out> to a regular expression (a test's
+# PASS_REGULAR_EXPRESSION) of the phrase, each space of which matches such a
+# run; flat_text sets it to the text with each such run made one space.
+function(wrapped_pattern out phrase)
+  string(REPLACE " " "[ \n]+" pattern "${phrase}")
+  set(${out} "${pattern}" PARENT_SCOPE)
+endfunction()
+function(flat_text out text)
+  wrapped_pattern(run " ")
+  string(REGEX REPLACE "${run}" " " flat "${text}")
+  set(${out} "${flat}" PARENT_SCOPE)
 endfunction()

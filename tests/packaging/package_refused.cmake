@@ -15,6 +15,7 @@
 #   cmake -DBUILD=... -DSCRATCH=... -DPACKAGES=source[:binary] -DTIME_LIMIT=<seconds>
 #         -P package_refused.cmake
 cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 
 string(REPLACE ":" ";" packages "${PACKAGES}")
 set(failures "")
@@ -36,7 +37,7 @@ function(refused package config generator expected)
       -B "${SCRATCH}"
     WORKING_DIRECTORY "${BUILD}" TIMEOUT ${TIME_LIMIT}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(REGEX REPLACE "[ \n]+" " " flat "${out}")
+  flat_text(flat "${out}")
   foreach(phrase IN LISTS expected ARGN)
     string(FIND "${flat}" "${phrase}" at)
     if(at EQUAL -1)

@@ -15,6 +15,17 @@ function(pics_time_limit seconds)
   set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${scaled})
 endfunction()
 
+# Sets <out> to the items given as one word of a test's command, apart by
+# $<SEMICOLON>, which the command makes a ; again: for a -D setting that
+# holds a list, such as the build's emulator with its arguments, which
+# cmake -P would otherwise be given as words of its own, and take some of
+# them (qemu's -L) as its options even after a script's name and `--`.
+#   pics_list_word(command ${CMAKE_CROSSCOMPILING_EMULATOR} program)
+function(pics_list_word out)
+  list(JOIN ARGN "$<SEMICOLON>" word)
+  set(${out} "${word}" PARENT_SCOPE)
+endfunction()
+
 # Declares a test that cannot run here (a tool is missing, a probe fails),
 # or that the build's own settings (its kind of library, its platform, its
 # flags) leave nothing to check wherever it is built: INAPPLICABLE. The test
