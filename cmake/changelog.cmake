@@ -28,8 +28,9 @@
 #   cmake -DCHANGELOG=<file> -DADD=<x.y.z> -DDATE=<YYYY-MM-DD> -P changelog.cmake
 #     adds the entry to the file, as pics_changelog_add does; it stops, and
 #     writes nothing, unless ADD is a version of three numbers, DATE has the
-#     form, and the file with the entry added passes pics_changelog_read's
-#     checks for version ADD.
+#     form and is a day of the calendar from 1970-01-01 to 9999-12-31, and
+#     the file with the entry added passes pics_changelog_read's checks for
+#     version ADD.
 
 # pics_changelog_check(<name> <text> <version> <error>): the checks of
 # pics_changelog_read on the text of a changelog, called `name` in what it
@@ -108,6 +109,38 @@ function(pics_changelog_add var text version date)
   set(${var} "${before}\n## [${version}] - ${date}\n${after}" PARENT_SCOPE)
 endfunction()
 
+# pics_changelog_is_day(<var> <YYYY-MM-DD>): sets var to whether the date is
+# a day of the calendar from 1970-01-01 to 9999-12-31. The calendar is
+# CMake's: string(TIMESTAMP) names the day of the time SOURCE_DATE_EPOCH
+# gives it, and the date is looked for, by halves, among the names of the
+# days of that range, which sort as the days do.
+function(pics_changelog_is_day var date)
+  set(saved "$ENV{SOURCE_DATE_EPOCH}")
+  set(low 0)
+  # Day 2932896 is 9999-12-31.
+  set(high 2932896)
+  while(low LESS high)
+    math(EXPR middle "(${low} + ${high}) / 2")
+    math(EXPR seconds "${middle} * 86400")
+    set(ENV{SOURCE_DATE_EPOCH} ${seconds})
+    string(TIMESTAMP day "%Y-%m-%d" UTC)
+    if(day STRLESS date)
+      math(EXPR low "${middle} + 1")
+    else()
+      set(high ${middle})
+    endif()
+  endwhile()
+  math(EXPR seconds "${low} * 86400")
+  set(ENV{SOURCE_DATE_EPOCH} ${seconds})
+  string(TIMESTAMP day "%Y-%m-%d" UTC)
+  set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+  if(day STREQUAL date)
+    set(${var} ON PARENT_SCOPE)
+  else()
+    set(${var} OFF PARENT_SCOPE)
+  endif()
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   set(usage "usage: cmake -DCHANGELOG=<file> [-DADD=<x.y.z> -DDATE=<YYYY-MM-DD>] \
 -P ${CMAKE_CURRENT_LIST_FILE}")
@@ -123,6 +156,11 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     if(NOT DATE MATCHES "^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$")
       message(FATAL_ERROR "DATE is '${DATE}', not a date of the form YYYY-MM-DD; nothing was "
         "written to ${CHANGELOG}\n${usage}")
+    endif()
+    pics_changelog_is_day(is_day "${DATE}")
+    if(NOT is_day)
+      message(FATAL_ERROR "DATE is '${DATE}', not a day of the calendar from 1970-01-01 to "
+        "9999-12-31; nothing was written to ${CHANGELOG}")
     endif()
     if(NOT EXISTS "${CHANGELOG}")
       message(FATAL_ERROR "${CHANGELOG} is missing")

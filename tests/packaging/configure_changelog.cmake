@@ -10,9 +10,12 @@
 # Fails unless cmake/changelog.cmake, as a script, reads the changelogs that
 # have the form and the order, whether or not a date is a day of the
 # calendar (debian.changelog checks that); and unless, asked to add an entry,
-# it refuses a version that is not x.y.z, a date of another form or none,
-# and an entry dated before the newest, leaving the file as it was, byte for
-# byte, and adds an entry of a date of the form. And fails unless a copy of
+# it refuses a version that is not x.y.z, a date of another form or none, or
+# one that is no day of the calendar, and an entry dated before the newest,
+# leaving the file as it was, byte for byte, and adds an entry of a day.
+# Fails unless cmake/version.cmake, as a script, prints a pics.h's version,
+# and writes a version x.y.z into it, refusing any other and leaving the
+# file as it was, byte for byte. And fails unless a copy of
 # the project whose pics.h and CHANGELOG.md have lines ending in CRLF
 # configures with their version and date, with this build's generator, make
 # program, compiler and toolchain file (the four -D arguments, which may be
@@ -116,11 +119,21 @@ function(add name expected)
   endif()
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
-add("an entry of a date of the form, though no day of the calendar" "wrote 1.0.1 2026-02-30"
-  ADD=1.0.1 DATE=2026-02-30)
+add("an entry of a leap day" "wrote 1.0.1 2028-02-29" ADD=1.0.1 DATE=2028-02-29)
+add("a date of the form that is no day of the calendar"
+  "DATE is '2026-02-30', not a day of the calendar" ADD=1.0.1 DATE=2026-02-30)
+add("the 31st of a month of 30 days" "DATE is '2026-04-31', not a day of the calendar"
+  ADD=1.0.1 DATE=2026-04-31)
+add("a month 13" "DATE is '2026-13-01', not a day of the calendar" ADD=1.0.1 DATE=2026-13-01)
 add("a version of two numbers" "ADD is '1\\.0', not a version x\\.y\\.z" ADD=1.0 DATE=2026-02-03)
 add("a version with words after it" "ADD is '1\\.0\\.1-rc1', not a version x\\.y\\.z"
   ADD=1.0.1-rc1 DATE=2026-02-03)
+add("a version with a letter before it" "ADD is 'v1\\.0\\.1', not a version x\\.y\\.z"
+  ADD=v1.0.1 DATE=2026-02-03)
+add("a date with a letter after it" "DATE is '2026-02-03x', not a date of the form YYYY-MM-DD"
+  ADD=1.0.1 DATE=2026-02-03x)
+add("a date with a digit before it" "DATE is '02026-02-03', not a date of the form YYYY-MM-DD"
+  ADD=1.0.1 DATE=02026-02-03)
 add("a month and a day of one digit" "DATE is '2026-2-3', not a date of the form YYYY-MM-DD"
   ADD=1.0.1 DATE=2026-2-3)
 add("an empty date" "DATE is '', not a date of the form YYYY-MM-DD" ADD=1.0.1 DATE=)
@@ -128,6 +141,60 @@ add("no date" "DATE is '', not a date of the form YYYY-MM-DD" ADD=1.0.1)
 add("a date before the newest entry's"
   "nothing was written .* entry of 1\\.0\\.1 is dated 2026-01-09, before the entry of 1\\.0\\.0 below it"
   ADD=1.0.1 DATE=2026-01-09)
+
+# cmake/version.cmake as a script, on a pics.h of version 1.0.2, given
+# `args` (each a -D argument): where `expected` is "prints <version>",
+# fails unless it prints that and leaves the file as it was; where it is
+# "wrote <version>", fails unless the file then holds that version in its
+# three definitions, and is otherwise as it was, and the script then prints
+# it; otherwise, fails unless it refuses, saying `expected`, and leaves the
+# file as it was, byte for byte.
+set(header "/* pics */\n#define PICS_VERSION_MAJOR 1\n#define PICS_VERSION_MINOR 0\n\
+#define PICS_VERSION_PATCH 2\n#define PICS_VERSION_MAJOR_TOO 1\n")
+function(set_version name expected)
+  set(file "${WORK}/version/${name}/pics.h")
+  file(WRITE "${file}" "${header}")
+  set(args ${ARGN})
+  list(TRANSFORM args PREPEND -D)
+  execute_process(COMMAND ${CMAKE_COMMAND} "-DPICS_H=${file}" ${args}
+      -P "${SOURCE}/cmake/version.cmake"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(REGEX REPLACE "[ \n]+" " " flat "${out}")
+  file(READ "${file}" text)
+  if(expected MATCHES "^prints (.*)$")
+    if(NOT status EQUAL 0 OR NOT out STREQUAL "${CMAKE_MATCH_1}\n" OR NOT text STREQUAL header)
+      list(APPEND failures "version ${name}: status ${status}, not printing '${CMAKE_MATCH_1}' "
+        "alone:\n${out}")
+    endif()
+  elseif(expected MATCHES "^wrote (([0-9]+)\\.([0-9]+)\\.([0-9]+))$")
+    set(version "${CMAKE_MATCH_1}")
+    set(with_version "${header}")
+    set(parts MAJOR MINOR PATCH)
+    set(olds 1 0 2)
+    set(news ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4})
+    foreach(part old new IN ZIP_LISTS parts olds news)
+      string(REPLACE "PICS_VERSION_${part} ${old}\n" "PICS_VERSION_${part} ${new}\n"
+        with_version "${with_version}")
+    endforeach()
+    execute_process(COMMAND ${CMAKE_COMMAND} "-DPICS_H=${file}" -P "${SOURCE}/cmake/version.cmake"
+      OUTPUT_VARIABLE printed ERROR_VARIABLE printed)
+    if(NOT status EQUAL 0 OR NOT text STREQUAL with_version OR NOT printed STREQUAL "${version}\n")
+      list(APPEND failures "version ${name}: status ${status}, the file then read as "
+        "'${printed}', and holding\n${text}\n${out}")
+    endif()
+  elseif(status EQUAL 0 OR NOT flat MATCHES "${expected}" OR NOT text STREQUAL header)
+    list(APPEND failures "version ${name}: status ${status}, not a refusal saying '${expected}' "
+      "with the file as it was; it holds\n${text}\n${out}")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+set_version("read" "prints 1.0.2")
+set_version("a version" "wrote 1.0.3" SET=1.0.3)
+set_version("a version of numbers of two digits" "wrote 2.10.11" SET=2.10.11)
+set_version("a version of two numbers" "1\\.1 is not a version MAJOR\\.MINOR\\.PATCH" SET=1.1)
+set_version("a version with a letter after it" "1\\.0\\.3x is not a version MAJOR" SET=1.0.3x)
+set_version("a version with a letter before it" "x1\\.0\\.3 is not a version MAJOR" SET=x1.0.3)
+set_version("an empty version" ": is not a version MAJOR" SET=)
 
 # The whole project, pics.h and CHANGELOG.md with CRLF line ends.
 set(tree "${WORK}/crlf")

@@ -2,8 +2,9 @@
 # Copyright (c) 2026 the pics authors
 #
 # How the project's long scripts fail and finish, sourced by .ci/run,
-# .ci/rehearse_release.sh and tests/packaging/debian.sh, so that each leaves
-# nothing running and nothing behind, however it ends:
+# .ci/rehearse_release.sh, tests/packaging/debian.sh and tools/deb.sh, so
+# that each leaves nothing running and nothing behind, however it ends
+# (tests.finish checks each of the below):
 #   fail MESSAGE...     says `FAILED: MESSAGE` on standard error, and exits 1;
 #   at_finish FUNCTION  FUNCTION runs as the script ends (the last one given
 #                       first), once every job the script started in the

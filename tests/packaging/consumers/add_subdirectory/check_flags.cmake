@@ -3,9 +3,11 @@
 #
 # Checks, from the build's compile_commands.json (COMMANDS), that pics.cpp
 # is compiled with no warning flag but those the consumer's own consumer.cpp
-# gets, unless WARNINGS is on: the consumer asked for pics's warnings, and
-# -Wall must then be there. -Werror is PICS_WERROR's, which the consumer may
-# give. And, with a compiler that takes -std=, that pics.cpp is compiled at
+# gets, unless WARNINGS is on: the consumer asked for pics's warnings, which
+# must then be the flags README.md (README) lists in its row of
+# PICS_WARNINGS, those for MSVC where MSVC is on, each of them, and no other
+# of pics's own. -Werror is PICS_WERROR's, which the consumer may give.
+# And, with a compiler that takes -std=, that pics.cpp is compiled at
 # the consumer's language level (STANDARD, with GNU extensions if EXTENSIONS
 # is on), or, where the consumer sets none, as C++11 without extensions.
 cmake_minimum_required(VERSION 3.21)
@@ -34,10 +36,28 @@ foreach(word IN LISTS pics_words)
     list(APPEND own ${word})
   endif()
 endforeach()
-if(WARNINGS AND NOT "-Wall" IN_LIST own)
-  message(FATAL_ERROR "pics.cpp is compiled without pics's warning flags, which were asked for: \
-${pics_command}")
-elseif(NOT WARNINGS AND own)
+if(WARNINGS)
+  file(READ "${README}" readme)
+  if(NOT readme MATCHES "\n\\| `PICS_WARNINGS` \\|[^\n]*\\(`([^`]+)`, or `([^`]+)` with MSVC\\)")
+    message(FATAL_ERROR "${README} has no row of PICS_WARNINGS that lists its flags as \
+(`<flags>`, or `<flags>` with MSVC)")
+  endif()
+  set(listed "${CMAKE_MATCH_1}")
+  if(MSVC)
+    set(listed "${CMAKE_MATCH_2}")
+  endif()
+  separate_arguments(listed UNIX_COMMAND "${listed}")
+  set(missing ${listed})
+  list(REMOVE_ITEM missing ${pics_words})
+  set(unlisted ${own})
+  list(REMOVE_ITEM unlisted ${listed})
+  if(missing OR unlisted)
+    list(JOIN missing " " missing)
+    list(JOIN unlisted " " unlisted)
+    message(FATAL_ERROR "pics.cpp is compiled without the warning flags README.md lists, \
+'${missing}', or with flags of pics's own that it does not list, '${unlisted}': ${pics_command}")
+  endif()
+elseif(own)
   list(JOIN own " " own)
   message(FATAL_ERROR "pics.cpp is compiled with warning flags of pics's own: ${own}")
 endif()
