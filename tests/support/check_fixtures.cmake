@@ -12,14 +12,8 @@
 #   cmake -DCTEST=ctest -DBUILD=folder -P check_fixtures.cmake
 cmake_minimum_required(VERSION 3.21)
 
-# Listed from a folder of its own, which takes the build's tests in: CTest
-# runs the build's CTestCustom.cmake commands even for a listing, and under
-# wine they would stop the server that the suite's running tests use.
-set(listing "${BUILD}/tests.fixtures")
-file(MAKE_DIRECTORY "${listing}")
-file(WRITE "${listing}/CTestTestfile.cmake" "subdirs([==[${BUILD}]==])\n")
-execute_process(COMMAND ${CTEST} --test-dir "${listing}" --show-only=json-v1
-  OUTPUT_VARIABLE json COMMAND_ERROR_IS_FATAL ANY)
+include(${CMAKE_CURRENT_LIST_DIR}/listing.cmake)
+pics_listing(json ${CTEST} "${BUILD}" tests.fixtures)
 string(JSON count LENGTH "${json}" tests)
 math(EXPR last "${count} - 1")
 

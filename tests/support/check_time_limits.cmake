@@ -9,18 +9,9 @@
 #   cmake -DCTEST=ctest -DBUILD=folder -P check_time_limits.cmake
 cmake_minimum_required(VERSION 3.21)
 
-# Listed from a folder of its own, which takes the build's tests in: CTest
-# runs the build's CTestCustom.cmake commands even for a listing, and under
-# wine they would stop the server that the suite's running tests use.
-set(listing "${BUILD}/tests.time_limits")
-file(MAKE_DIRECTORY "${listing}")
-file(WRITE "${listing}/CTestTestfile.cmake" "subdirs([==[${BUILD}]==])\n")
-execute_process(COMMAND ${CTEST} --test-dir "${listing}" --show-only=json-v1
-  OUTPUT_VARIABLE json COMMAND_ERROR_IS_FATAL ANY)
+include(${CMAKE_CURRENT_LIST_DIR}/listing.cmake)
+pics_listing(json ${CTEST} "${BUILD}" tests.time_limits)
 string(JSON count LENGTH "${json}" tests)
-if(count EQUAL 0)
-  message(FATAL_ERROR "CTest lists no test in ${BUILD}")
-endif()
 math(EXPR last "${count} - 1")
 set(wrong "")
 foreach(index RANGE ${last})
