@@ -17,6 +17,9 @@
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/glob_escape.cmake)
 
+# A relative folder is the current one's, whose name, as a folder's may,
+# can hold what a pattern takes for its own.
+get_filename_component(BUILD "${BUILD}" ABSOLUTE)
 pics_glob_escape(pattern "${BUILD}")
 file(GLOB_RECURSE logs "${pattern}/LastTest.log")
 list(FILTER logs INCLUDE REGEX "/Testing/Temporary/LastTest\\.log$")

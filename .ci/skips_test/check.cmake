@@ -20,13 +20,17 @@ set(cases
   "a test that ran, whatever it printed|!passes")
 
 file(REMOVE_RECURSE "${WORK}")
-# Below WORK, as a sub-build's run is below the build that made it.
-set(build "${WORK}/sub/build")
+# Below the folder judged, as a sub-build's run is below the build that made
+# it; that folder is given as a relative path, from one named as people name
+# folders.
+set(judged "${WORK}/a b+c (d) [e],f=g@h $5 é")
+set(build "${judged}/sub/build")
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${build}
   -DPICS_TESTS_MODULE=${MODULE} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${build} OUTPUT_QUIET
   COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${CMAKE_COMMAND} -DBUILD=${WORK} "-DEXPECTED=abi.baseline;Suite.Skipped"
+execute_process(COMMAND ${CMAKE_COMMAND} -E chdir ${judged}
+    ${CMAKE_COMMAND} -DBUILD=sub "-DEXPECTED=abi.baseline;Suite.Skipped"
     -P ${CMAKE_CURRENT_LIST_DIR}/../skips.cmake
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 
