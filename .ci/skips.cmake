@@ -6,7 +6,8 @@
 # from the preset's facts in CMakePresets.json), or it says that the build
 # leaves it nothing to check (`skipped: nothing to check in this build: …`,
 # as pics_skipped_test(… INAPPLICABLE) prints). A name is expected only as a
-# whole: `abi` is not `abi.baseline`.
+# whole: `abi` is not `abi.baseline`. An expected skip that did not happen
+# fails the run too, so that the facts stay true.
 #
 # The skips are read from CTest's own record of a run,
 # Testing/Temporary/LastTest.log, of every ctest run in BUILD and below it:
@@ -28,6 +29,7 @@ if(NOT logs)
 endif()
 
 set(refused "")
+set(skipped_as_expected "")
 set(ran 0)
 foreach(log IN LISTS logs)
   file(READ "${log}" rest)
@@ -58,6 +60,7 @@ foreach(log IN LISTS logs)
     endif()
     if(name IN_LIST EXPECTED)
       message("expected skip: ${name}: ${why}")
+      list(APPEND skipped_as_expected "${name}")
     elseif(why MATCHES "^nothing to check in this build: ")
       message("inapplicable skip: ${name}: ${why}")
     else()
@@ -66,9 +69,19 @@ foreach(log IN LISTS logs)
     endif()
   endwhile()
 endforeach()
-if(refused)
+# And what CI expects still skips: a fact that no longer holds is put right.
+set(ran_after_all "")
+foreach(name IN LISTS EXPECTED)
+  if(NOT name IN_LIST skipped_as_expected)
+    message("expected skip that did not happen: ${name}")
+    list(APPEND ran_after_all "${name}")
+  endif()
+endforeach()
+if(refused OR ran_after_all)
   list(JOIN refused ", " refused)
-  message(FATAL_ERROR "Skipped where CI does not expect it: ${refused}")
+  list(JOIN ran_after_all ", " ran_after_all)
+  message(FATAL_ERROR "Skipped where CI does not expect it: ${refused}; "
+    "expected to skip, but did not: ${ran_after_all}")
 endif()
 list(LENGTH logs runs)
 message("each skip of the ${ran} tests that ${runs} ctest runs in ${BUILD} recorded is expected")

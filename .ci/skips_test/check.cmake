@@ -3,8 +3,8 @@
 #
 # CI's rule for skips (.ci/skips.cmake), as a table: the project beside this
 # file, built in a folder below WORK and run by CTest, is judged with
-# abi.baseline and Suite.Skipped expected, and each of its skips is allowed
-# or refused as the table says. Then the rule refuses a folder where no
+# abi.baseline, Suite.Skipped and expected.passes expected, and each of its
+# tests is allowed or refused as the table says. Then the rule refuses a folder where no
 # ctest has run.
 #   cmake -DWORK=folder -DMODULE=tests/support/pics_tests.cmake -P check.cmake
 cmake_minimum_required(VERSION 3.21)
@@ -17,7 +17,8 @@ set(cases
   "unexpected|refused skip: unexpected: the unexpected tool is not installed"
   "inapplicable|inapplicable skip: inapplicable: nothing to check in this build: a build for Windows has no Debian packages"
   "a GoogleTest test, expected|expected skip: Suite.Skipped: the probe failed"
-  "a test that ran, whatever it printed|!passes")
+  "a test that ran, whatever it printed|!skip: passes"
+  "a test that ran, expected to skip|expected skip that did not happen: expected.passes")
 
 file(REMOVE_RECURSE "${WORK}")
 # Below the folder judged, as a sub-build's run is below the build that made
@@ -30,7 +31,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${build
 execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${build} OUTPUT_QUIET
   COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} -E chdir ${judged}
-    ${CMAKE_COMMAND} -DBUILD=sub "-DEXPECTED=abi.baseline;Suite.Skipped"
+    ${CMAKE_COMMAND} -DBUILD=sub "-DEXPECTED=abi.baseline;Suite.Skipped;expected.passes"
     -P ${CMAKE_CURRENT_LIST_DIR}/../skips.cmake
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 
