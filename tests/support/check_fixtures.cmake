@@ -5,10 +5,10 @@
 # brings that set-up along, so that `ctest -R '^<name>$'` in a fresh build
 # runs it first. What a set-up test (one with FIXTURES_SETUP) makes is taken
 # to be each folder or file below BUILD that its command names, but BUILD
-# itself and the folders the tests run in; a test that names one, in its
-# command or its environment, must require, through FIXTURES_REQUIRED, that
-# set-up's fixture, or a fixture whose set-up requires it in turn, as CTest
-# brings those too.
+# itself, the folders the tests run in and the paths of the build's own
+# settings; a test that names one, in its command or its environment, must
+# require, through FIXTURES_REQUIRED, that set-up's fixture, or a fixture
+# whose set-up requires it in turn, as CTest brings those too.
 #   cmake -DCTEST=ctest -DBUILD=folder -P check_fixtures.cmake
 cmake_minimum_required(VERSION 3.21)
 
@@ -71,6 +71,19 @@ foreach(index RANGE ${last})
   endif()
 endforeach()
 
+# The paths below BUILD that the build was configured with (an install
+# folder given as an absolute path, say), which every sub-build is given
+# too: no set-up makes them.
+file(STRINGS "${BUILD}/CMakeCache.txt" cache REGEX "^[A-Za-z_][A-Za-z0-9_]*:[A-Z]+=")
+set(settings "")
+foreach(entry IN LISTS cache)
+  string(REGEX REPLACE "^[^=]*=" "" value "${entry}")
+  string(FIND "${value}" "${BUILD}/" at)
+  if(at EQUAL 0)
+    list(APPEND settings "${value}")
+  endif()
+endforeach()
+
 # What the set-up tests make (made_<k>, named by the tests made_<k>_by, of
 # the fixtures made_<k>_fixtures), and the fixtures that each fixture's
 # set-ups require.
@@ -90,7 +103,7 @@ foreach(index RANGE ${last})
     endif()
     string(FIND "${path}" "${BUILD}/" at)
     string(FIND "${path}" ";" semicolon)
-    if(NOT at EQUAL 0 OR NOT semicolon EQUAL -1)
+    if(NOT at EQUAL 0 OR NOT semicolon EQUAL -1 OR path IN_LIST settings)
       continue()
     endif()
     set(a_folder_of_tests OFF)
