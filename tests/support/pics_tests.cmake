@@ -7,11 +7,19 @@
 #   include(${PROJECT_SOURCE_DIR}/tests/support/pics_tests.cmake)
 include_guard(GLOBAL)
 
-# Sets the time limit of each test to `seconds` times PICS_TIMEOUT_SCALE,
-# CTest's TIMEOUT: a preset for a slow or emulated machine raises the scale.
+# Sets <out> to a time limit of `seconds` on this machine: times
+# PICS_TIMEOUT_SCALE, which a preset for a slow or emulated machine raises.
+# Every limit of the tests is scaled here, and nowhere else.
+#   pics_scaled_limit(out seconds)
+function(pics_scaled_limit out seconds)
+  math(EXPR scaled "${seconds} * ${PICS_TIMEOUT_SCALE}")
+  set(${out} ${scaled} PARENT_SCOPE)
+endfunction()
+
+# Sets the time limit of each test to `seconds`, scaled, as CTest's TIMEOUT.
 #   pics_time_limit(seconds test...)
 function(pics_time_limit seconds)
-  math(EXPR scaled "${seconds} * ${PICS_TIMEOUT_SCALE}")
+  pics_scaled_limit(scaled ${seconds})
   set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${scaled})
 endfunction()
 

@@ -29,7 +29,7 @@ namespace {
 // The command the Program tests run, replaced by main when given one.
 std::vector<std::string> program_under_test = {PICS_EXE};
 
-const std::chrono::seconds run_time_limit(5 * (PICS_TIMEOUT_SCALE));
+const std::chrono::seconds run_time_limit(PICS_RUN_TIME_LIMIT);
 
 // After one run is ended for taking too long, the test starts no more runs.
 bool a_run_timed_out = false;
