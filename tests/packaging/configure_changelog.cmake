@@ -159,7 +159,7 @@ function(set_version name expected)
   execute_process(COMMAND ${CMAKE_COMMAND} "-DPICS_H=${file}" ${args}
       -P "${SOURCE}/cmake/version.cmake"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(REGEX REPLACE "[ \n]+" " " flat "${out}")
+  flat_text(flat "${out}")
   file(READ "${file}" text)
   if(expected MATCHES "^prints (.*)$")
     if(NOT status EQUAL 0 OR NOT out STREQUAL "${CMAKE_MATCH_1}\n" OR NOT text STREQUAL header)
