@@ -21,7 +21,13 @@ mkdir -p "$work"
 # a job runs, and `failing`, which says its name and fails.
 # The jobs write nothing to the script's output, which is read until every
 # process that holds it has ended.
-cat >"$work/common.sh" <<'EOF'
+# Whether a process runs: one that has ended, but that its new parent has
+# not yet reaped (a zombie), does not. The scripts have it too.
+running() {
+  [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
+}
+declare -f running >"$work/common.sh"
+cat >>"$work/common.sh" <<'EOF'
 jobs_started() {
   sleep 300 >/dev/null 2>&1 &
   echo "$!" >>pids
@@ -36,7 +42,7 @@ jobs_started() {
 cleanup() {
   local pid
   while read -r pid; do
-    if kill -0 "$pid" 2>/dev/null; then
+    if running "$pid"; then
       echo "$1: $pid still runs"
     fi
   done <pids
@@ -79,13 +85,16 @@ source "$3"
 EOF
   echo "${bodies[i]}" >>"$folder/script.sh"
   status=0
-  output=$(bash "$folder/script.sh" "$folder" "$work/common.sh" "$finish" 2>&1) || status=$?
+  # With INT and TERM as a script gets them from a terminal, though this
+  # one may have been started with them ignored (in the background of a
+  # shell without job control, INT is), which no trap can then change.
+  output=$(env --default-signal=INT,TERM bash "$folder/script.sh" "$folder" "$work/common.sh" "$finish" 2>&1) || status=$?
   output=$(printf '%s\n' "$output" | sed '/^$/d' | tr '\n' ' ')
   if [ "$status" -ne "${statuses[i]}" ] || [ "$output" != "${outputs[i]}" ]; then
     wrong+=$'\n'"  ${names[i]}: status $status, not ${statuses[i]}; output '$output', not '${outputs[i]}'"
   fi
   while read -r pid; do
-    if kill -0 "$pid" 2>/dev/null; then
+    if running "$pid"; then
       wrong+=$'\n'"  ${names[i]}: process $pid, which the script started, runs after it ended"
       kill -KILL "$pid" 2>/dev/null || true
     fi
