@@ -23,22 +23,22 @@ at_finish() {
   pics_finishing=("$1" "${pics_finishing[@]}")
 }
 
-# Whether a process of the group $1 runs. One that has ended but is not yet
-# reaped (a zombie) does not: its parent may have ended first, and where the
-# process that adopts it never reaps it (the first process of some
-# containers and build roots), it stays so.
-pics_group_runs() {
+# Whether the job $1 runs: the process, or a process of the group it leads.
+# One that has ended but is not yet reaped (a zombie) does not: its parent
+# may have ended first, and where the process that adopts it never reaps it
+# (the first process of some containers and build roots), it stays so.
+pics_job_runs() {
   local stat fields
   if [ ! -r /proc/self/stat ]; then
-    kill -0 -- "-$1" 2>/dev/null
+    kill -0 -- "-$1" 2>/dev/null || kill -0 "$1" 2>/dev/null
     return
   fi
   for stat in /proc/[0-9]*/stat; do
     read -r fields 2>/dev/null <"$stat" || continue
-    # After the command's name, in parentheses: state, parent, group.
-    fields=${fields##*) }
-    read -r -a fields <<<"$fields"
-    if [ "${fields[2]}" = "$1" ] && [ "${fields[0]}" != Z ]; then
+    # The process, its command's name in parentheses, then its state, its
+    # parent and its group.
+    read -r -a fields <<<"${fields%% *} ${fields##*) }"
+    if { [ "${fields[0]}" = "$1" ] || [ "${fields[3]}" = "$1" ]; } && [ "${fields[1]}" != Z ]; then
       return 0
     fi
   done
@@ -53,7 +53,7 @@ pics_finish() {
     kill -TERM -- "-$job" 2>/dev/null || kill -TERM "$job" 2>/dev/null || true
   done
   for job in $(jobs -p); do
-    while pics_group_runs "$job"; do
+    while pics_job_runs "$job"; do
       sleep 0.1
     done
   done
