@@ -110,34 +110,36 @@ function(pics_changelog_add var text version date)
 endfunction()
 
 # pics_changelog_is_day(<var> <YYYY-MM-DD>): sets var to whether the date is
-# a day of the calendar from 1970-01-01 to 9999-12-31. The calendar is
-# CMake's: string(TIMESTAMP) names the day of the time SOURCE_DATE_EPOCH
-# gives it, and the date is looked for, by halves, among the names of the
-# days of that range, which sort as the days do.
+# a day of the calendar from 1970-01-01 to 9999-12-31: a month from 1 to 12,
+# and a day of that month, February having 29 in a leap year. Counted here,
+# not by string(TIMESTAMP): a 32-bit CMake reads no SOURCE_DATE_EPOCH after
+# 2038.
 function(pics_changelog_is_day var date)
-  set(saved "$ENV{SOURCE_DATE_EPOCH}")
-  set(low 0)
-  # Day 2932896 is 9999-12-31.
-  set(high 2932896)
-  while(low LESS high)
-    math(EXPR middle "(${low} + ${high}) / 2")
-    math(EXPR seconds "${middle} * 86400")
-    set(ENV{SOURCE_DATE_EPOCH} ${seconds})
-    string(TIMESTAMP day "%Y-%m-%d" UTC)
-    if(day STRLESS date)
-      math(EXPR low "${middle} + 1")
-    else()
-      set(high ${middle})
+  set(${var} OFF PARENT_SCOPE)
+  if(NOT date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    return()
+  endif()
+  set(parts "${CMAKE_MATCH_1};${CMAKE_MATCH_2};${CMAKE_MATCH_3}")
+  # Without the leading zeros, which math() would not read as decimal.
+  list(TRANSFORM parts REPLACE "^0+([0-9])" "\\1")
+  list(GET parts 0 year)
+  list(GET parts 1 month)
+  list(GET parts 2 day)
+  set(days 31)
+  if(month MATCHES "^(4|6|9|11)$")
+    set(days 30)
+  elseif(month EQUAL 2)
+    set(days 28)
+    math(EXPR by_4 "${year} % 4")
+    math(EXPR by_100 "${year} % 100")
+    math(EXPR by_400 "${year} % 400")
+    if(by_4 EQUAL 0 AND (NOT by_100 EQUAL 0 OR by_400 EQUAL 0))
+      set(days 29)
     endif()
-  endwhile()
-  math(EXPR seconds "${low} * 86400")
-  set(ENV{SOURCE_DATE_EPOCH} ${seconds})
-  string(TIMESTAMP day "%Y-%m-%d" UTC)
-  set(ENV{SOURCE_DATE_EPOCH} "${saved}")
-  if(day STREQUAL date)
+  endif()
+  if(year GREATER_EQUAL 1970 AND month GREATER_EQUAL 1 AND month LESS_EQUAL 12
+      AND day GREATER_EQUAL 1 AND day LESS_EQUAL days)
     set(${var} ON PARENT_SCOPE)
-  else()
-    set(${var} OFF PARENT_SCOPE)
   endif()
 endfunction()
 
